@@ -4,9 +4,9 @@
 
 #include "PictureError.h"
 #include "QuizGame.h"
+#include "SeededRandom.h"
 
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -34,16 +34,4 @@ public:
     ShownSeeds.push_back(seed);
   }
   void ShowResult(const std::string& text) override { Results.push_back(text); }
-};
-
-// A reproducible source: a seeded engine, counting its re-seeds.
-class TSeededRandom : public IRandomSource {
-public:
-  explicit TSeededRandom(unsigned seed) : Engine(seed) {}
-  void Reseed() override { ++Reseeds; }
-  int Next(int count) override { return std::uniform_int_distribution<int>(0, count - 1)(Engine); }
-  int Reseeds = 0;
-
-private:
-  std::mt19937 Engine;
 };

@@ -1,0 +1,15 @@
+#include "Program.h"
+
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+// The quiz window comes first (it is the main window and loads seed 0's pictures),
+// then the start page, which opens itself; then the event loop runs to the end.
+int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, const TWindowDefinition& startPage) {
+  TApplication application(argc, argv);
+  TForm1 form1(quizWindow);
+  TForm2 form2(startPage, form1);
+  form1.StartPage = &form2;
+  return application.exec();
+}
