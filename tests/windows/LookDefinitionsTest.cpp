@@ -38,7 +38,7 @@ const TControlRow* RowNamed(const TWindowDefinition& definition, const char* nam
 }
 
 bool PaintsOnItsParent(const QWidget* widget) {
-  return qobject_cast<const TPictureBox*>(widget) || qobject_cast<const TLabel*>(widget);
+  return dynamic_cast<const TPictureBox*>(widget) || dynamic_cast<const TLabel*>(widget);
 }
 
 // Stacking index among the siblings: later is drawn over earlier.
