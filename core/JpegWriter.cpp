@@ -1,0 +1,61 @@
+#include "JpegWriter.h"
+
+#include "JpegErrorManager.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+// Releases libjpeg's state and the output buffer it malloc'ed, on every way out.
+struct TCompressGuard {
+  jpeg_compress_struct& Info;
+  unsigned char*& Buffer;
+  ~TCompressGuard() {
+    jpeg_destroy_compress(&Info);
+    std::free(Buffer);
+  }
+};
+
+} // namespace
+
+std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int height, int quality) {
+  // As in the decoder: nothing with a destructor may be created after setjmp.
+  TJpegErrorManager errors;
+  jpeg_compress_struct info{};
+  info.err = InstallJpegErrorManager(errors);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  TCompressGuard guard{info, buffer};
+
+  if (setjmp(errors.Escape))
+    throw std::runtime_error(JpegErrorText(errors.Manager.msg_code));
+
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE); // TRUE keeps the tables baseline-compatible
+  info.optimize_coding = TRUE;            // smaller files, still baseline
+  jpeg_start_compress(&info, TRUE);
+  const std::size_t stride = static_cast<std::size_t>(width) * 3;
+  while (info.next_scanline < info.image_height) {
+    // libjpeg's row type is non-const, but the compressor only reads it.
+    JSAMPROW row = const_cast<std::uint8_t*>(rgb + info.next_scanline * stride);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  return std::vector<std::uint8_t>(buffer, buffer + size);
+}
+
+void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out)
+    throw std::runtime_error("Cannot write file " + path);
+}

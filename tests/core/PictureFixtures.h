@@ -1,0 +1,59 @@
+#pragma once
+// Small pictures and folders the picture tests make for themselves.
+
+#include "DecodedPicture.h"
+#include "PictureFile.h"
+#include "PictureSlot.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A width x height JPEG of a colour gradient, so no two rows or columns look alike.
+std::vector<std::uint8_t> GradientJpeg(int width, int height);
+
+// The same JPEG with the frame header claiming another size (the pixel data stays as it is).
+std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> jpeg, int width, int height);
+
+// The marker byte of the first frame header (0xC0 baseline, 0xC2 progressive), or -1.
+int FrameMarker(const std::vector<std::uint8_t>& jpeg);
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+
+// "obr/0/7.jpg" with the host's directory separator.
+std::string HostPath(std::string slashPath);
+
+// A fresh folder under the system's temporary folder, made the working directory while
+// it exists (the picture set's paths are relative to it), removed afterwards.
+class TScratchFolder {
+public:
+  TScratchFolder();
+  ~TScratchFolder();
+  TScratchFolder(const TScratchFolder&) = delete;
+  TScratchFolder& operator=(const TScratchFolder&) = delete;
+
+  // Writes bytes to a path relative to the folder, making its folders.
+  void Write(const std::string& relativePath, const std::vector<std::uint8_t>& bytes) const;
+
+private:
+  std::filesystem::path Folder;
+  std::filesystem::path PreviousWorkingDirectory;
+};
+
+// What a picture box does with a picture file: decode it for its box and keep it only
+// when that succeeds.
+class TDecodingSlot : public IPictureSlot {
+public:
+  explicit TDecodingSlot(TDrawSizeFor drawSize = {}) : DrawSize(std::move(drawSize)) {}
+  void LoadPicture(const std::string& path) override {
+    Picture = LoadPictureFile(path, DrawSize);
+    LoadedPath = path;
+  }
+
+  TDecodedPicture Picture;
+  std::string LoadedPath;
+
+private:
+  TDrawSizeFor DrawSize;
+};
