@@ -2,6 +2,8 @@
 
 #include "SeedCatalogue.h"
 
+#include <QtTest>
+
 TQuizProgram::TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage,
                            unsigned drawSeed) {
   TApplication::Instance()->SetErrorReporter(
@@ -9,6 +11,7 @@ TQuizProgram::TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDef
   Form1 = std::make_unique<TForm1>(quizWindow, std::make_unique<TSeededRandom>(drawSeed));
   Form2 = std::make_unique<TForm2>(startPage, *Form1);
   Form1->StartPage = Form2.get();
+  if (!WaitUntilActive(Form2.get())) qWarning("the start page was never activated");
 }
 
 TQuizProgram::~TQuizProgram() {
@@ -20,4 +23,8 @@ TQuizProgram::~TQuizProgram() {
 
 QString TQuizProgram::RightName() const {
   return QString::fromStdString(std::string(TSeedCatalogue::Name[Form1->Game.CurrentSeed]));
+}
+
+bool TQuizProgram::WaitUntilActive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
 }

@@ -25,6 +25,10 @@ public:
   std::unique_ptr<TForm2> Form2;
   std::vector<TRecordedError> Errors;
 
+  // Activation arrives as an event, as from a real window system; a window that
+  // shares activation with its owner already counts as active before it does.
+  static bool WaitUntilActive(QWidget* window);
+
   // The right name of the seed on screen, as the game knows it.
   QString RightName() const;
 };

@@ -26,7 +26,7 @@ void TypeText(QWidget* widget, const QString& text) {
 
 void ClickOk(TQuizProgram& program) {
   QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
-  QVERIFY(program.Form1->isVisible());
+  QVERIFY(TQuizProgram::WaitUntilActive(program.Form1.get()));
 }
 
 void PickInList(TQuizProgram& program, const QString& name) {
@@ -137,10 +137,11 @@ private slots:
   void enterRulesOnTheResultPanel() {
     TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
     program.Form2->ShowResult("Začátečník: Skore: 3 / 39");
+    QVERIFY(TQuizProgram::WaitUntilActive(program.Form2.get()));
     PressEnter(program.Form2.get());
     QVERIFY2(program.Form2->GroupBox1->isVisible(), "Enter presses Znovu");
     PressEnter(program.Form2.get());
-    QVERIFY2(program.Form1->isVisible(), "then OK");
+    QVERIFY2(TQuizProgram::WaitUntilActive(program.Form1.get()), "then OK");
   }
 
   void enterFromTheTextBoxLeavesTheFocusOnTheWindow() {
@@ -199,6 +200,7 @@ private slots:
         program.Form2->close();
       } else {
         program.Form2->ShowResult("Začátečník: Skore: 0 / 39");
+        QVERIFY(TQuizProgram::WaitUntilActive(program.Form2.get()));
         if (way == "Konec") QTest::mouseClick(program.Form2->Button2, Qt::LeftButton);
         else if (way == "Enter on Konec") {
           program.Form2->Button2->setFocus();

@@ -1,0 +1,80 @@
+#include "BitButton.h"
+
+#include "ControlStyle.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+TBitButton::TBitButton(const TControlRow& row, QWidget* parent)
+    : QAbstractButton(parent), Default_(row.Default), DefaultFrameShown_(row.Default) {
+  ApplyRowPlacement(*this, row);
+  ApplyRowFont(*this, row.Font);
+  setText(QString::fromUtf8(row.Text));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Button, ColourOf(row.Colour, colours.color(QPalette::Button)));
+  colours.setColor(QPalette::ButtonText, ColourOf(row.Font.Colour, colours.color(QPalette::ButtonText)));
+  setPalette(colours);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QString TBitButton::Caption() const { return text(); }
+
+void TBitButton::SetCaption(const QString& caption) { setText(caption); }
+
+bool TBitButton::IsDefault() const { return Default_; }
+
+void TBitButton::ShowDefaultFrame(bool shown) {
+  if (shown == DefaultFrameShown_)
+    return;
+  DefaultFrameShown_ = shown;
+  update();
+}
+
+bool TBitButton::ShowsDefaultFrame() const { return DefaultFrameShown_; }
+
+void TBitButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  QRect face = rect();
+
+  if (DefaultFrameShown_ || hasFocus()) {
+    painter.setPen(colours.color(QPalette::Shadow));
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    face.adjust(1, 1, -1, -1);
+  }
+  if (isDown()) {
+    // Pressed: a flat shadow outline, and everything inside moves one pixel.
+    painter.setPen(colours.color(QPalette::Dark));
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    painter.fillRect(face.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
+    face.translate(1, 1);
+  } else {
+    const QBrush faceBrush = colours.brush(QPalette::Button);
+    qDrawWinButton(&painter, face, colours, false, &faceBrush);
+  }
+  DrawCaption(painter, face);
+
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(4, 4, -4, -4);
+    focus.backgroundColor = colours.color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void TBitButton::DrawCaption(QPainter& painter, const QRect& face) const {
+  const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+  if (isEnabled()) {
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(face, flags, text());
+    return;
+  }
+  // Embossed: a light copy one pixel down and right under the grey caption.
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawText(face.translated(1, 1), flags, text());
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawText(face, flags, text());
+}

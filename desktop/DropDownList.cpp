@@ -1,0 +1,98 @@
+#include "DropDownList.h"
+
+#include "ControlStyle.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Every entry of the open list gets the same height, whatever its font would ask for.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+  TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), Height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (Height_ > 0)
+      size.setHeight(Height_);
+    return size;
+  }
+
+private:
+  int Height_;
+};
+
+bool IsTypedText(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  const QString text = event.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
+} // namespace
+
+TDropDownList::TDropDownList(const TControlRow& row, QWidget* parent) : QComboBox(parent), ItemHeight_(row.ItemHeight) {
+  ApplyRowPlacement(*this, row);
+  ApplyRowFont(*this, row.Font);
+  setEditable(false);
+  QPalette colours = palette();
+  const QColor back = ColourOf(row.Colour, colours.color(QPalette::Base));
+  const QColor text = ColourOf(row.Font.Colour, colours.color(QPalette::Text));
+  for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+    colours.setColor(role, back);
+  for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+    colours.setColor(role, text);
+  setPalette(colours);
+  view()->setPalette(colours);
+  if (row.Rows > 0)
+    setMaxVisibleItems(row.Rows);
+  view()->setItemDelegate(new TFixedHeightDelegate(ItemHeight_, view()));
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TDropDownList::AddItem(const QString& text) {
+  // Qt selects the first entry put into an empty list; ours starts with none.
+  const int selected = currentIndex();
+  addItem(text);
+  if (selected < 0)
+    setCurrentIndex(-1);
+}
+
+QString TDropDownList::Text() const { return currentIndex() < 0 ? QString() : currentText(); }
+
+void TDropDownList::ClearSelection() { setCurrentIndex(-1); }
+
+int TDropDownList::Count() const { return count(); }
+
+int TDropDownList::Rows() const { return maxVisibleItems(); }
+
+int TDropDownList::ItemHeight() const { return ItemHeight_ > 0 ? ItemHeight_ : view()->sizeHintForRow(0); }
+
+bool TDropDownList::IsOpen() const { return view()->isVisible(); }
+
+void TDropDownList::SetTypeAheadClock(TTypeAheadSearch::TClock clock) { Search_.SetClock(std::move(clock)); }
+
+QStringList TDropDownList::Entries() const {
+  QStringList entries;
+  for (int i = 0; i < count(); ++i)
+    entries.append(itemText(i));
+  return entries;
+}
+
+void TDropDownList::SelectMatch(int index) {
+  if (index >= 0)
+    setCurrentIndex(index);
+}
+
+void TDropDownList::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace) {
+    SelectMatch(Search_.Backspace(Entries()));
+    return;
+  }
+  if (IsTypedText(*event)) {
+    SelectMatch(Search_.Type(event->text(), Entries()));
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}

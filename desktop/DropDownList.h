@@ -1,0 +1,37 @@
+#pragma once
+// A pick-only drop-down list. Typing in the closed list chooses an entry by prefix
+// (our own search, not Qt's: its timing and Backspace differ).
+
+#include "TypeAheadSearch.h"
+#include "WindowDefinition.h"
+
+#include <QComboBox>
+#include <QString>
+
+class TDropDownList : public QComboBox {
+public:
+  TDropDownList(const TControlRow& row, QWidget* parent);
+
+  void AddItem(const QString& text);
+  // The selected entry, or "" when no entry is selected.
+  QString Text() const;
+  void ClearSelection();
+  int Count() const;
+  // The most entries the open list shows at once.
+  int Rows() const;
+  // The height of one entry in the open list.
+  int ItemHeight() const;
+  bool IsOpen() const;
+  // Lets tests step the type-ahead clock instead of sleeping.
+  void SetTypeAheadClock(TTypeAheadSearch::TClock clock);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  QStringList Entries() const;
+  void SelectMatch(int index);
+
+  int ItemHeight_;
+  TTypeAheadSearch Search_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Creating a window's controls from the rows of its definition, in creation order,
+// with the stacking and tab order the definitions rely on.
+
+#include "WindowDefinition.h"
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+class TBitButton;
+class TPushButton;
+
+struct TBuiltControls {
+  std::map<std::string, QWidget*> ByName;
+  // Panels, inputs and buttons, parent by parent, depth first.
+  std::vector<QWidget*> TabOrder;
+  // Rows marked default, in creation order.
+  std::vector<QAbstractButton*> DefaultButtons;
+  std::vector<TBitButton*> BitButtons;
+  std::vector<TPushButton*> PushButtons;
+};
+
+// Builds the rows' controls on the form. A decorative picture that cannot be read
+// is reported and its box stays empty; a row naming an unknown parent, or one that
+// is not a panel, throws std::logic_error.
+TBuiltControls BuildControls(QWidget& form, std::span<const TControlRow> rows,
+                             const std::function<void(const std::string&)>& reportError);
