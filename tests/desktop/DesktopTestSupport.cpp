@@ -1,0 +1,42 @@
+#include "DesktopTestSupport.h"
+
+#include <QWidget>
+
+#include <cstdlib>
+
+TErrorRecorder::TErrorRecorder() {
+  TApplication::Instance()->SetErrorReporter([this](const QString& caption, const QString& text) {
+    Captions.append(caption);
+    Texts.append(text);
+  });
+}
+
+TErrorRecorder::~TErrorRecorder() { FailOnErrorReports(); }
+
+void FailOnErrorReports() {
+  TApplication::Instance()->SetErrorReporter([](const QString&, const QString& text) {
+    qFatal("unexpected error report: %s", qPrintable(text));
+  });
+}
+
+QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  const QString path = dir + QLatin1Char('/') + name;
+  if (!image.save(path, "JPG", 95))
+    qFatal("cannot write fixture %s", qPrintable(path));
+  return path;
+}
+
+QImage Snapshot(QWidget& widget) { return widget.grab().toImage(); }
+
+bool RoughlyEqual(QColor actual, QColor expected, int tolerance) {
+  return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+         std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}

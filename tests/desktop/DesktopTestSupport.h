@@ -1,0 +1,44 @@
+#pragma once
+// What the desktop tests share: the application they run in, an error recorder in
+// place of the error box, picture fixtures and pixel sampling.
+
+#include "Application.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+class QWidget;
+
+// Qt Test's own main makes a plain QApplication; these tests need ours.
+#define DESKTOP_TEST_MAIN(TestClass)                                                                                   \
+  int main(int argc, char** argv) {                                                                                    \
+    TApplication app(argc, argv);                                                                                      \
+    FailOnErrorReports();                                                                                              \
+    TestClass test;                                                                                                    \
+    return QTest::qExec(&test, argc, argv);                                                                            \
+  }
+
+// An error box nobody can close would hang the run: unexpected reports fail it instead.
+void FailOnErrorReports();
+
+// Takes the place of the error box while it lives, recording what would be shown.
+class TErrorRecorder {
+public:
+  TErrorRecorder();
+  ~TErrorRecorder();
+  QStringList Captions;
+  QStringList Texts;
+};
+
+// A JPEG file of one colour, written into dir.
+QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor colour);
+// The widget as it is drawn, children included.
+QImage Snapshot(QWidget& widget);
+// Colours compared with room for JPEG's rounding.
+bool RoughlyEqual(QColor actual, QColor expected, int tolerance = 12);
+// Shows the window and waits until it is active, as a player would find it.
+bool ShowActive(QWidget& window);

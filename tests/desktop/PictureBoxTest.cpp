@@ -1,0 +1,185 @@
+// Picture boxes: the display modes as drawn, an empty box, failed loads, decoding
+// for a small box, and the embedded pictures of a window definition.
+
+#include "DesktopTestSupport.h"
+#include "Form.h"
+#include "PictureBox.h"
+#include "PictureError.h"
+
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(TDisplayMode)
+
+namespace {
+
+const QColor Backdrop(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+TWindowDefinition WindowOf(std::span<const TControlRow> rows) {
+  return {"PictureForm", "Pictures", 240, 160, {0x0000FF}, {"Times New Roman", 16, false, false, Colours::SystemText}, rows};
+}
+
+// The colour the form shows at a point of the box.
+QColor SeenAt(TForm& form, const TPictureBox& box, QPoint inBox) { return Snapshot(form).pixelColor(box.pos() + inBox); }
+
+} // namespace
+
+class TPictureBoxTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir Fixtures;
+  QString Wide;  // 200 x 100
+  QString Small; // 40 x 20
+
+private slots:
+  void initTestCase() {
+    QVERIFY(Fixtures.isValid());
+    Wide = WriteJpeg(Fixtures.path(), "wide.jpg", {200, 100}, Red);
+    Small = WriteJpeg(Fixtures.path(), "small.jpg", {40, 20}, Red);
+  }
+
+  // A 100 x 100 box at (20, 20) of a blue window: what is drawn where, and the window
+  // showing around it but never outside the box.
+  void DrawsInItsDisplayMode_data() {
+    QTest::addColumn<TDisplayMode>("mode");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("plain, clipped") << TDisplayMode::Plain << false << true << QRect(0, 0, 200, 100);
+    QTest::newRow("plain small") << TDisplayMode::Plain << false << false << QRect(0, 0, 40, 20);
+    QTest::newRow("plain centred small") << TDisplayMode::Plain << true << false << QRect(30, 40, 40, 20);
+    QTest::newRow("plain centred large") << TDisplayMode::Plain << true << true << QRect(-50, 0, 200, 100);
+    QTest::newRow("fit shrinks") << TDisplayMode::Fit << false << true << QRect(0, 0, 100, 50);
+    QTest::newRow("fit centred") << TDisplayMode::Fit << true << true << QRect(0, 25, 100, 50);
+    QTest::newRow("fit never enlarges") << TDisplayMode::Fit << false << false << QRect(0, 0, 40, 20);
+    QTest::newRow("stretch") << TDisplayMode::Stretch << false << false << QRect(0, 0, 100, 100);
+  }
+  void DrawsInItsDisplayMode() {
+    QFETCH(TDisplayMode, mode);
+    QFETCH(bool, centred);
+    QFETCH(bool, wide);
+    QFETCH(QRect, drawn);
+    const TControlRow rows[] = {
+        {.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 20, .Top = 20, .Width = 100, .Height = 100, .Mode = mode,
+         .Centred = centred}};
+    TForm form(WindowOf(rows));
+    auto* box = form.Control<TPictureBox>("Image1");
+    box->LoadPicture((wide ? Wide : Small).toStdString());
+    const TRect rect = box->PictureRect();
+    QCOMPARE(QRect(rect.Left, rect.Top, rect.Width, rect.Height), drawn);
+
+    const QImage image = Snapshot(form);
+    const QRect visible = drawn.intersected(QRect(0, 0, 100, 100)).translated(box->pos());
+    for (const QPoint& corner : {visible.topLeft(), visible.topRight(), visible.bottomLeft(), visible.bottomRight()})
+      QVERIFY2(RoughlyEqual(image.pixelColor(corner), Red), qPrintable(QString("at %1,%2").arg(corner.x()).arg(corner.y())));
+    for (const QPoint& outside : {visible.topLeft() - QPoint(1, 1), visible.bottomRight() + QPoint(1, 1)})
+      if (image.rect().contains(outside))
+        QCOMPARE(image.pixelColor(outside), Backdrop);
+  }
+
+  void EmptyBoxLetsEarlierSiblingsAndParentShow() {
+    const TControlRow rows[] = {
+        {.Name = "Label1", .Kind = TControlKind::Label, .Left = 30, .Top = 30, .Text = "Pod", .Colour = Colours::Yellow,
+         .Font = {"Times New Roman", 16, false, false, Colours::Navy}},
+        {.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 20, .Top = 20, .Width = 100, .Height = 100}};
+    TForm form(WindowOf(rows));
+    auto* box = form.Control<TPictureBox>("Image1");
+    QVERIFY(!box->HasPicture());
+    QCOMPARE(box->PictureRect(), TRect{});
+    QCOMPARE(SeenAt(form, *box, {80, 80}), Backdrop);
+    QCOMPARE(SeenAt(form, *box, {11, 11}), QColor(Qt::yellow));
+  }
+
+  void FailedLoadThrowsAndKeepsPicture_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing.jpg" << "Cannot open file %1";
+    QTest::newRow("not JPEG data") << "text.jpg" << "JPEG error #52";
+  }
+  void FailedLoadThrowsAndKeepsPicture() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFile text(Fixtures.filePath("text.jpg"));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture here") > 0);
+    text.close();
+    const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 20, .Top = 20, .Width = 100,
+                                 .Height = 100, .Mode = TDisplayMode::Fit}};
+    TForm form(WindowOf(rows));
+    auto* box = form.Control<TPictureBox>("Image1");
+    box->LoadPicture(Wide.toStdString());
+    const TRect before = box->PictureRect();
+
+    const std::string path = Fixtures.filePath(file).toStdString();
+    try {
+      box->LoadPicture(path);
+      QFAIL("the load did not fail");
+    } catch (const TPictureError& error) {
+      QCOMPARE(QString::fromStdString(error.what()), QString(message).replace("%1", QString::fromStdString(path)));
+    }
+    QVERIFY(box->HasPicture());
+    QCOMPARE(box->PictureRect(), before);
+    QVERIFY(RoughlyEqual(SeenAt(form, *box, {50, 25}), Red));
+  }
+
+  void LargePictureIsDecodedForTheBoxButPlacedByItsOwnSize() {
+    const QString large = WriteJpeg(Fixtures.path(), "large.jpg", {1600, 1200}, Red);
+    const TControlRow rows[] = {
+        {.Name = "Fit", .Kind = TControlKind::PictureBox, .Left = 0, .Top = 0, .Width = 100, .Height = 100,
+         .Mode = TDisplayMode::Fit, .Centred = true},
+        {.Name = "Plain", .Kind = TControlKind::PictureBox, .Left = 120, .Top = 0, .Width = 100, .Height = 100}};
+    TForm form(WindowOf(rows));
+    auto* fit = form.Control<TPictureBox>("Fit");
+    fit->LoadPicture(large.toStdString());
+    QCOMPARE(fit->PictureRect(), (TRect{0, 12, 100, 75}));
+    const QSize held = fit->HeldSize();
+    QVERIFY2(held.width() <= 200 && held.height() <= 150, "held at more than an eighth");
+    QVERIFY2(held.width() >= 100 && held.height() >= 75, "held at less than drawn");
+
+    auto* plain = form.Control<TPictureBox>("Plain");
+    plain->LoadPicture(large.toStdString());
+    QCOMPARE(plain->HeldSize(), QSize(1600, 1200));
+  }
+
+  void EmbeddedPicturesComeFromTheDefinition() {
+    QImage pattern(30, 20, QImage::Format_RGB888);
+    pattern.fill(QColor(255, 255, 128));
+    const QString bitmap = Fixtures.filePath("pattern.bmp");
+    QVERIFY(pattern.save(bitmap, "BMP"));
+    const QString photo = WriteJpeg(Fixtures.path(), "photo.jpg", {1600, 1600}, Red);
+    const std::string bitmapPath = bitmap.toStdString();
+    const std::string photoPath = photo.toStdString();
+    const TControlRow rows[] = {
+        {.Name = "Pattern", .Kind = TControlKind::PictureBox, .Left = 0, .Top = 0, .Width = 100, .Height = 100,
+         .Picture = bitmapPath.c_str()},
+        {.Name = "Photo", .Kind = TControlKind::PictureBox, .Left = 120, .Top = 0, .Width = 40, .Height = 40,
+         .Mode = TDisplayMode::Stretch, .Picture = photoPath.c_str()}};
+    TForm form(WindowOf(rows));
+    auto* patternBox = form.Control<TPictureBox>("Pattern");
+    QCOMPARE(patternBox->PictureRect(), (TRect{0, 0, 30, 20}));
+    QCOMPARE(SeenAt(form, *patternBox, {10, 10}), QColor(255, 255, 128));
+    QCOMPARE(SeenAt(form, *patternBox, {40, 10}), Backdrop);
+    auto* photoBox = form.Control<TPictureBox>("Photo");
+    QCOMPARE(photoBox->PictureRect(), (TRect{0, 0, 40, 40}));
+    QVERIFY(photoBox->HeldSize().width() <= 200);
+    QVERIFY(RoughlyEqual(SeenAt(form, *photoBox, {20, 20}), Red));
+  }
+
+  void MissingEmbeddedPictureIsReportedAndTheFormStillBuilt() {
+    const TControlRow rows[] = {
+        {.Name = "Image1", .Kind = TControlKind::PictureBox, .Width = 50, .Height = 50, .Picture = ":/nowhere/backdrop.jpg"},
+        {.Name = "Label1", .Kind = TControlKind::Label, .Text = "dál"}};
+    TErrorRecorder errors;
+    TForm form(WindowOf(rows));
+    QCOMPARE(errors.Texts, QStringList{"Cannot open file :/nowhere/backdrop.jpg."});
+    QVERIFY(!form.Control<TPictureBox>("Image1")->HasPicture());
+    QCOMPARE(form.Control<QWidget>("Label1")->objectName(), QString("Label1"));
+  }
+};
+
+DESKTOP_TEST_MAIN(TPictureBoxTest)
+#include "PictureBoxTest.moc"
