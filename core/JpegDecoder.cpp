@@ -1,6 +1,7 @@
 // DecodeJpeg (declared in PictureFile.h): libjpeg-turbo through its libjpeg API.
 
 #include "JpegErrorManager.h"
+#include "JpegScale.h"
 #include "PictureError.h"
 #include "PictureFile.h"
 
@@ -21,26 +22,20 @@ constexpr long MaxLibjpegMemory = 256L << 20;
 
 constexpr int BytesPerPixel = 3;
 
-// The size libjpeg produces for one dimension at scale numerator/8.
-int ScaledDimension(int nominal, int numerator) {
-  return static_cast<int>((static_cast<long long>(nominal) * numerator + 7) / 8);
-}
+// Every scan walks every block of the picture, even a scan that carries no data, and a
+// file may hold any number of them: ten bytes per empty scan over a picture of a hundred
+// million pixels kept the decoder busy for minutes. A progressive photograph has about
+// ten scans; this budget allows hundreds for pictures of ordinary size and still ends
+// the worst file within a fraction of a second.
+constexpr std::uint64_t MaxScannedPixels = std::uint64_t{1} << 31;
 
-// The smallest DCT scale M/8 whose output still covers the size the picture is drawn at,
-// so nothing is lost on screen while a large photograph costs a fraction of the memory.
-int ScaleNumeratorFor(int nominalWidth, int nominalHeight, const TDrawSizeFor& drawSize) {
-  constexpr int FullScale = 8;
-  if (!drawSize)
-    return FullScale;
-  const TSize drawn = drawSize(nominalWidth, nominalHeight);
-  if (drawn.Width <= 0 || drawn.Height <= 0)
-    return FullScale;
-  for (int numerator = 1; numerator < FullScale; ++numerator) {
-    if (ScaledDimension(nominalWidth, numerator) >= drawn.Width &&
-        ScaledDimension(nominalHeight, numerator) >= drawn.Height)
-      return numerator;
-  }
-  return FullScale;
+// libjpeg calls this throughout decoding; it fails as soon as the scan just begun would
+// take the work past the budget. The first scan is left to the output-size bound.
+void StopEndlessScans(j_common_ptr common) {
+  const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  const std::uint64_t pixels = std::uint64_t{info->image_width} * info->image_height;
+  if (info->input_scan_number > 1 && static_cast<std::uint64_t>(info->input_scan_number) * pixels > MaxScannedPixels)
+    ERREXIT(common, JERR_BAD_PROGRESSION);
 }
 
 // Releases libjpeg's state on every way out, returned or thrown.
@@ -58,6 +53,8 @@ TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TDr
   TJpegErrorManager errors;
   jpeg_decompress_struct info{};
   info.err = InstallJpegErrorManager(errors);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = StopEndlessScans;
   TDecompressGuard guard{info};
 
   if (setjmp(errors.Escape))
@@ -65,6 +62,7 @@ TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TDr
 
   jpeg_create_decompress(&info);
   info.mem->max_memory_to_use = MaxLibjpegMemory;
+  info.progress = &progress;
   // An empty buffer is refused right here, as JERR_INPUT_EMPTY.
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);

@@ -32,13 +32,13 @@ public:
   QSize HeldSize() const;
   TDisplayMode Mode() const;
   bool Centred() const;
+  // Asks the decoder for no more pixels than the box shows on this screen.
+  TDrawSizeFor DrawSizeFor() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  // Asks the decoder for no more pixels than the box shows on this screen.
-  TDrawSizeFor DrawSizeFor() const;
   void SetImage(QImage image, TSize nominal);
 
   TDisplayMode Mode_;

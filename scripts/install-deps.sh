@@ -6,6 +6,7 @@ set -euo pipefail
 ZRNOVKA_PACKAGES=(
   g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream
 )
 
 missing=()

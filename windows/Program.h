@@ -3,4 +3,10 @@
 
 #include "WindowDefinition.h"
 
-int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, const TWindowDefinition& startPage);
+#include <functional>
+
+class TApplication;
+
+// beforeWindows lets a measuring harness watch the application from its first event.
+int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, const TWindowDefinition& startPage,
+               const std::function<void(TApplication&)>& beforeWindows = {});

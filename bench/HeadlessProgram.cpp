@@ -1,0 +1,60 @@
+#include "HeadlessProgram.h"
+
+#include "Application.h"
+#include "SeedCatalogue.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+void WaitUntilActive(QWidget* window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (QApplication::activeWindow() != window && waited.elapsed() < 2000) QCoreApplication::processEvents();
+}
+
+QString NameOf(int seed) { return QString::fromUtf8(TSeedCatalogue::Name[static_cast<std::size_t>(seed)].data()); }
+} // namespace
+
+THeadlessProgram::THeadlessProgram(const TLook& look) {
+  TApplication::Instance()->SetErrorReporter([](const QString& caption, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+    std::exit(2);
+  });
+  Form1 = std::make_unique<TForm1>(look.QuizWindow);
+  Form2 = std::make_unique<TForm2>(look.StartPage, *Form1);
+  Form1->StartPage = Form2.get();
+  WaitUntilActive(Form2.get());
+}
+
+THeadlessProgram::~THeadlessProgram() {
+  Form2.reset();
+  Form1.reset();
+}
+
+void THeadlessProgram::PressOk() {
+  Form2->Button1->click();
+  WaitUntilActive(Form1.get());
+  if (Form1->findChild<QWidget*>("Button1")) Form1->Control<TPushButton>("Button1")->click(); // the splash panel
+}
+
+void THeadlessProgram::PickAnswer(bool right) {
+  const int seed = Form1->Game.CurrentSeed;
+  const QString answer = right ? NameOf(seed) : NameOf(seed == 1 ? 2 : 1);
+  Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(answer));
+}
+
+void THeadlessProgram::AnswerQuestion(bool right) {
+  PickAnswer(right);
+  Form1->BitBtn1->click();
+  if (!right) Form1->BitBtn1->click();
+}
+
+void THeadlessProgram::PlayGame(int wrongEvery) {
+  for (int question = 1; question <= TSeedCatalogue::SeedCount; ++question)
+    AnswerQuestion(wrongEvery == 0 || question % wrongEvery != 0);
+  Form2->Button3->click();
+}

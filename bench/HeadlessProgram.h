@@ -1,0 +1,29 @@
+#pragma once
+// Both windows of a look, played from code the way a player plays them, for measuring.
+// A picture that fails to load stops the measurement: figures of a broken run mean nothing.
+
+#include "Looks.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <memory>
+
+class THeadlessProgram {
+public:
+  explicit THeadlessProgram(const TLook& look);
+  ~THeadlessProgram();
+
+  // OK on the start page: the quiz window takes over.
+  void PressOk();
+  // Picks the right name of the seed on screen in the list, or a wrong one.
+  void PickAnswer(bool right);
+  // One question: the right name (or a wrong one) picked and confirmed; a wrong answer's
+  // correction is confirmed too.
+  void AnswerQuestion(bool right);
+  // A whole game from the quiz window to the result; every wrongEvery-th answer is wrong
+  // (0: none). Ends on the result panel, Znovu pressed.
+  void PlayGame(int wrongEvery);
+
+  std::unique_ptr<TForm1> Form1;
+  std::unique_ptr<TForm2> Form2;
+};

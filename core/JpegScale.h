@@ -1,0 +1,12 @@
+#pragma once
+// How much a JPEG picture is reduced while it is decoded for the size it is drawn at.
+
+#include "PictureFile.h"
+
+// The size libjpeg produces for one dimension at scale numerator/8.
+int ScaledDimension(int nominal, int numerator);
+
+// The smallest DCT scale M/8 whose output still covers the size the picture is drawn at,
+// so nothing is lost on screen while a large photograph costs a fraction of the memory.
+// Returns M (8: full scale).
+int ScaleNumeratorFor(int nominalWidth, int nominalHeight, const TDrawSizeFor& drawSize);

@@ -1,0 +1,10 @@
+// picture_check: tells a teacher which files of a picture set a game cannot load or will
+// show other than intended. Reads only.
+
+#include "CommandLine.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+  return RunPictureCheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
