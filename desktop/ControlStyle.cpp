@@ -24,22 +24,22 @@ QColor ColourOf(const TColour& colour, const QColor& fallback) {
   return fallback;
 }
 
-QFont FontOf(const TFontSpec& spec, const QFont& windowDefault) {
-  if (spec.Family == nullptr && spec.PixelSize <= 0)
+QFont FontOf(const TFontSpec& wanted, const QFont& windowDefault) {
+  if (wanted.Family == nullptr && wanted.PixelSize <= 0)
     return windowDefault;
   QFont font = windowDefault;
-  if (spec.Family != nullptr)
-    font.setFamilies({QString::fromUtf8(spec.Family)});
-  if (spec.PixelSize > 0)
-    font.setPixelSize(spec.PixelSize);
-  font.setBold(spec.Bold);
-  font.setItalic(spec.Italic);
+  if (wanted.Family != nullptr)
+    font.setFamilies({QString::fromUtf8(wanted.Family)});
+  if (wanted.PixelSize > 0)
+    font.setPixelSize(wanted.PixelSize);
+  font.setBold(wanted.Bold);
+  font.setItalic(wanted.Italic);
   return font;
 }
 
-void ApplyRowFont(QWidget& widget, const TFontSpec& spec) {
+void ApplyRowFont(QWidget& widget, const TFontSpec& wanted) {
   const QWidget* window = widget.window();
-  widget.setFont(FontOf(spec, window != &widget ? window->font() : QApplication::font()));
+  widget.setFont(FontOf(wanted, window != &widget ? window->font() : QApplication::font()));
 }
 
 void ApplyRowPlacement(QWidget& widget, const TControlRow& row) {

@@ -3,8 +3,12 @@
 #include "ControlStyle.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QStylePainter>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace {
 
@@ -48,6 +52,8 @@ TDropDownList::TDropDownList(const TControlRow& row, QWidget* parent) : QComboBo
   if (row.Rows > 0)
     setMaxVisibleItems(row.Rows);
   view()->setItemDelegate(new TFixedHeightDelegate(ItemHeight_, view()));
+  // Installed after the open list's own filter, so it sees the keys first.
+  view()->installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -71,6 +77,20 @@ int TDropDownList::ItemHeight() const { return ItemHeight_ > 0 ? ItemHeight_ : v
 
 bool TDropDownList::IsOpen() const { return view()->isVisible(); }
 
+bool TDropDownList::TakeEnterThatClosedList() { return std::exchange(EnterClosedList_, false); }
+
+bool TDropDownList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view()) {
+    if (event->type() == QEvent::ShortcutOverride && IsOpen()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      EnterClosedList_ = key == Qt::Key_Return || key == Qt::Key_Enter;
+    } else if (event->type() == QEvent::KeyPress) {
+      EnterClosedList_ = false; // the list stayed open and took the key itself
+    }
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
 void TDropDownList::SetTypeAheadClock(TTypeAheadSearch::TClock clock) { Search_.SetClock(std::move(clock)); }
 
 QStringList TDropDownList::Entries() const {
@@ -83,6 +103,23 @@ QStringList TDropDownList::Entries() const {
 void TDropDownList::SelectMatch(int index) {
   if (index >= 0)
     setCurrentIndex(index);
+}
+
+void TDropDownList::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  // The style fills the field and the arrow button alike with the button colour:
+  // the field takes the list's colour, then the arrow button is drawn again in
+  // the system's button face.
+  option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField;
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  QStyleOptionComboBox arrow = option;
+  arrow.subControls = QStyle::SC_ComboBoxArrow;
+  arrow.palette = QApplication::palette();
+  painter.drawComplexControl(QStyle::CC_ComboBox, arrow);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void TDropDownList::keyPressEvent(QKeyEvent* event) {

@@ -22,16 +22,23 @@ public:
   // The height of one entry in the open list.
   int ItemHeight() const;
   bool IsOpen() const;
+  // True once for the Enter key press that follows the Enter which closed the open
+  // list: Qt closes the list on the key's shortcut check, and the press itself then
+  // reaches the closed list, where it must not press the default button.
+  bool TakeEnterThatClosedList();
   // Lets tests step the type-ahead clock instead of sleeping.
   void SetTypeAheadClock(TTypeAheadSearch::TClock clock);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   QStringList Entries() const;
   void SelectMatch(int index);
 
   int ItemHeight_;
+  bool EnterClosedList_ = false;
   TTypeAheadSearch Search_;
 };

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BitButton.h"
 #include "ControlStyle.h"
+#include "DropDownList.h"
 #include "FormBuilder.h"
 #include "PushButton.h"
 
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -244,7 +244,9 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && IsEnterKey(*static_cast<QKeyEvent*>(event))) {
-    PressEnter();
+    auto* list = dynamic_cast<TDropDownList*>(watched);
+    if (list == nullptr || !list->TakeEnterThatClosedList())
+      PressEnter();
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -94,6 +94,27 @@ private slots:
     QCOMPARE(image.pixelColor(patch.right() + 2, patch.center().y()), QColor(Qt::black));
   }
 
+  void PanelCoversLaterLabelsAndPicturesOfSameParent() {
+    // Created after the panel, the label and the box still lie beneath it; between
+    // themselves they keep their creation order.
+    const TControlRow rows[] = {
+        {.Name = "Panel", .Kind = TControlKind::Panel, .Left = 0, .Top = 0, .Width = 60, .Height = 60, .Colour = Colours::Navy,
+         .Font = WhiteText},
+        {.Name = "Under", .Kind = TControlKind::Label, .Left = 40, .Top = 40, .Text = "WWWWWW", .Colour = Colours::Yellow,
+         .Font = NavyText},
+        {.Name = "Over", .Kind = TControlKind::Label, .Left = 80, .Top = 40, .Text = "W", .Colour = Colours::Red,
+         .Font = NavyText},
+        {.Name = "Button", .Kind = TControlKind::PushButton, .Left = 150, .Top = 40, .Width = 40, .Height = 25, .Text = "B",
+         .Font = NavyText},
+    };
+    TForm form({"StackForm", "Stack", 200, 100, Colours::Black, NavyText, rows});
+    const QImage image = Snapshot(form);
+    QCOMPARE(image.pixelColor(50, 50), QColor(0, 0, 128));
+    QCOMPARE(image.pixelColor(70, 42), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(81, 42), QColor(Qt::red));
+    QCOMPARE(form.childAt(155, 45)->objectName(), QString("Button"));
+  }
+
   void PanelFrameIsEtchedBelowHalfALine() {
     TForm form(LookWindow);
     auto* panel = form.Control<TPanel>("NoCaption");

@@ -103,7 +103,11 @@ private slots:
     QVERIFY(ShowActive(window.Form));
     QCOMPARE(window.List->Rows(), 3);
     QCOMPARE(window.List->ItemHeight(), 19);
-    QCOMPARE(Snapshot(*window.List).pixelColor(5, 13), QColor(Qt::yellow));
+    window.Form.setFocus(); // a focused closed list shows its entry highlighted
+    const QImage closed = Snapshot(*window.List);
+    QCOMPARE(closed.pixelColor(5, 13), QColor(Qt::yellow));
+    // The arrow button keeps the system's button face.
+    QCOMPARE(closed.pixelColor(closed.width() - 6, 5), QApplication::palette().color(QPalette::Button));
     window.List->showPopup();
     QTRY_VERIFY(window.List->IsOpen());
     QAbstractItemView* view = window.List->view();
