@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the picture decoder's fuzz target with clang into build-fuzz/ (or
+# $ZRNOVKA_FUZZ_BUILD_DIR) and fuzzes it for a bounded time, starting from a copy of
+# fuzz/corpus/. Exits non-zero on any finding: a crash, a sanitizer report, a leak,
+# an input that runs over 10 s, or one that needs over 2 GB.
+# Usage: scripts/fuzz.sh [seconds]   (60 by default)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZRNOVKA_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${1:-60}
+case "$seconds" in
+  ''|*[!0-9]*) echo "Usage: scripts/fuzz.sh [seconds]" >&2; exit 2 ;;
+esac
+
+# libFuzzer ships in clang's runtime package, not with clang itself.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make libjpeg62-turbo-dev)
+missing=()
+for package in "${FUZZ_PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel 2 --target picture_decoder_fuzz
+
+# The fuzzer adds what it finds to its corpus: a fresh copy each run keeps the
+# repository's seeds as they are and the runs repeatable.
+corpus=$build/corpus
+findings=$build/findings
+rm -rf "$corpus" "$findings"
+mkdir -p "$findings"
+cp -R "$root/fuzz/corpus" "$corpus"
+log=$build/fuzz.log
+
+status=0
+# Every input that once crashed or hung the target first, exactly as kept.
+regressions=()
+for input in "$root"/tests/core/fuzz_regressions/*; do
+  [ "$(basename "$input")" = README.md ] || regressions+=("$input")
+done
+if [ ${#regressions[@]} -gt 0 ]; then
+  echo "Rerunning ${#regressions[@]} kept input(s) from tests/core/fuzz_regressions"
+  "$build/picture_decoder_fuzz" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+    "${regressions[@]}" >"$log" 2>&1 || status=$?
+fi
+
+if [ "$status" -eq 0 ]; then
+  echo "Fuzzing the picture decoder for ${seconds} s (log: $log)"
+  "$build/picture_decoder_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >>"$log" 2>&1 || status=$?
+fi
+
+grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb))' "$log" || true
+if [ "$status" -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
+  tail -n 60 "$log" >&2
+  echo "Fuzzing found a problem (exit $status). Inputs that show it:" >&2
+  ls -1 "$findings" | sed "s|^|  $findings/|" >&2
+  echo "Fix it, then keep the input under tests/core/fuzz_regressions/ with a line in its README." >&2
+  exit 1
+fi
+echo "No findings."

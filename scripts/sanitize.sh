@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UBSan into build-asan/ (or
+# $ZRNOVKA_ASAN_BUILD_DIR) and runs the tests there; any sanitizer report fails the run.
+# Usage: scripts/sanitize.sh             every target, every test
+#        scripts/sanitize.sh core_tests  only the named targets, and the tests that run them
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZRNOVKA_ASAN_BUILD_DIR:-$root/build-asan}
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON >/dev/null
+
+# Instrumented compiles take much memory and time: at most two at once.
+jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$build" --parallel "$jobs" "${targets[@]}"
+
+# A leak, an out-of-bounds access or undefined behaviour ends the test at once.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leak suppressions name third-party libraries only, never code of ours.
+suppressions=$root/sanitizers/lsan.supp
+[ ! -f "$suppressions" ] || export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
+
+cd "$build"
+ctest_args=(--output-on-failure --parallel "$jobs" --timeout 900)
+if [ $# -gt 0 ]; then
+  # Only the tests that run one of the named programs: the others are not built.
+  selected=$(ctest -N -V | awk -v targets="$*" '
+    BEGIN { split(targets, wanted, " ") }
+    /^[0-9]+: Test command: / {
+      line = $0 " "   # a program path ends in "/<target>" followed by a space or a quote
+      for (i in wanted)
+        if (index(line, "/" wanted[i] " ") || index(line, "/" wanted[i] "\"")) runs[$1] = 1
+    }
+    /^ *Test +#[0-9]+: / { number = $2; sub(/^#/, "", number); if (number in runs) print $3 }')
+  if [ -z "$selected" ]; then
+    echo "No test runs any of: $*" >&2
+    exit 1
+  fi
+  pattern=$(printf '%s\n' "$selected" | sed 's/[][\.^$*+?(){}|]/\\&/g' | paste -sd'|')
+  ctest_args+=(--tests-regex "^($pattern)\$")
+fi
+ctest "${ctest_args[@]}"
