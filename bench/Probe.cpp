@@ -1,8 +1,10 @@
 // One measurement per process, for startup_bench: the program (or a minimal Qt Widgets
 // program beside it) runs until the moment measured and prints one number.
 //
-//   zrnovka_probe startup-program | startup-minimal   -> CLOCK_MONOTONIC ns at the first paint
-//   zrnovka_probe memory-game | memory-minimal        -> peak resident memory in KiB
+//   zrnovka_probe startup-program | startup-minimal[-text]   -> CLOCK_MONOTONIC ns at the first paint
+//   zrnovka_probe memory-game | memory-minimal[-text]        -> peak resident memory in KiB
+// The "-text" minimal program puts one line of text in its window: any window with text
+// pays for loading the font database, which a blank window never does.
 
 #include "Application.h"
 #include "HeadlessProgram.h"
@@ -12,10 +14,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <ctime>
 #include <unistd.h>
 
@@ -47,13 +51,14 @@ private:
 };
 
 // The smallest Qt Widgets program that shows a window of the start page's size.
-int MinimalProgram(int& argc, char** argv, bool measureMemory) {
+int MinimalProgram(int& argc, char** argv, bool measureMemory, bool withText) {
   QApplication application(argc, argv);
   TFirstPaintProbe probe("Minimal");
   if (!measureMemory) application.installEventFilter(&probe);
   QWidget window;
   window.setObjectName("Minimal");
   window.resize(411, 178);
+  if (withText) (new QLabel("Obtížnost", &window))->move(24, 24);
   window.show();
   if (!measureMemory) return application.exec();
   for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
@@ -66,8 +71,9 @@ int MinimalProgram(int& argc, char** argv, bool measureMemory) {
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "";
   QDir::setCurrent(ZRNOVKA_SOURCE_DIR "/sample");
-  if (std::strcmp(mode, "startup-minimal") == 0) return MinimalProgram(argc, argv, false);
-  if (std::strcmp(mode, "memory-minimal") == 0) return MinimalProgram(argc, argv, true);
+  const std::string_view modeName(mode);
+  if (modeName.starts_with("startup-minimal") || modeName.starts_with("memory-minimal"))
+    return MinimalProgram(argc, argv, modeName.starts_with("memory"), modeName.ends_with("-text"));
   if (std::strcmp(mode, "startup-program") == 0) {
     TFirstPaintProbe probe("Form2");
     return RunProgram(argc, argv, SplashLook().QuizWindow, SplashLook().StartPage,

@@ -4,7 +4,7 @@
 // obvious Qt way (QImage::load, then a smooth scale to the drawn size).
 // Once on the sample set, once on a set of 4000 x 3000 photographs made here.
 //
-//   question_latency_bench
+//   question_latency_bench [sample|large]     (both sets when none is named)
 
 #include "Application.h"
 #include "HeadlessProgram.h"
@@ -13,6 +13,7 @@
 #include "PhotographLikeJpeg.h"
 #include "SeedPictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -84,7 +85,8 @@ void Measure(const char* setName, THeadlessProgram& program) {
     program.PickAnswer(true);
     auto start = TClock::now();
     program.Form1->BitBtn1->click();
-    program.Form1->repaint();
+    // Paints what the press changed, as the event loop does next, and flushes it.
+    QCoreApplication::processEvents();
     ours.push_back(MillisecondsSince(start));
 
     const int next = program.Form1->Game.CurrentSeed;
@@ -122,11 +124,13 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   std::printf("median per question over 38 questions (platform %s)\n", qPrintable(QGuiApplication::platformName()));
 
-  QDir::setCurrent(ZRNOVKA_SOURCE_DIR "/sample");
-  {
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (only != "large") {
+    QDir::setCurrent(ZRNOVKA_SOURCE_DIR "/sample");
     THeadlessProgram program(BackdropLook());
     Measure("sample set", program);
   }
+  if (only == "sample") return 0;
   QTemporaryDir large;
   MakeLargeSet(large.path().toStdString());
   QDir::setCurrent(large.path());

@@ -65,26 +65,33 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const std::string probe = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1) + "zrnovka_probe";
 
-  std::vector<double> program, minimal;
-  for (int run = 0; run < runs; ++run) { // interleaved, so both see the same machine
+  std::vector<double> program, blank, text;
+  for (int run = 0; run < runs; ++run) { // interleaved, so all three see the same machine
     long long started = 0;
     const long long programPainted = RunProbe(probe, "startup-program", &started);
     program.push_back((programPainted - started) / 1e6);
-    const long long minimalPainted = RunProbe(probe, "startup-minimal", &started);
-    minimal.push_back((minimalPainted - started) / 1e6);
+    const long long blankPainted = RunProbe(probe, "startup-minimal", &started);
+    blank.push_back((blankPainted - started) / 1e6);
+    const long long textPainted = RunProbe(probe, "startup-minimal-text", &started);
+    text.push_back((textPainted - started) / 1e6);
   }
-  const double p = Median(program), m = Median(minimal);
+  const double p = Median(program), b = Median(blank), t = Median(text);
   std::printf("start-up to first paint (median of %d, platform %s):\n", runs, std::getenv("QT_QPA_PLATFORM"));
-  std::printf("  seedquiz-splash %8.1f ms   minimal Qt program %8.1f ms   ratio %.2fx (goal <= 1.20x)\n", p, m, p / m);
+  std::printf("  seedquiz-splash %7.1f ms\n", p);
+  std::printf("  minimal program, one line of text %7.1f ms   ratio %.2fx (goal <= 1.20x)\n", t, p / t);
+  std::printf("  minimal program, blank window     %7.1f ms   ratio %.2fx\n", b, p / b);
 
-  std::vector<double> gamePeak, minimalPeak;
+  std::vector<double> gamePeak, blankPeak, textPeak;
   for (int run = 0; run < 3; ++run) {
     long long ignored = 0;
-    gamePeak.push_back(static_cast<double>(RunProbe(probe, "memory-game", &ignored)));
-    minimalPeak.push_back(static_cast<double>(RunProbe(probe, "memory-minimal", &ignored)));
+    gamePeak.push_back(static_cast<double>(RunProbe(probe, "memory-game", &ignored)) / 1024);
+    blankPeak.push_back(static_cast<double>(RunProbe(probe, "memory-minimal", &ignored)) / 1024);
+    textPeak.push_back(static_cast<double>(RunProbe(probe, "memory-minimal-text", &ignored)) / 1024);
   }
-  const double g = Median(gamePeak) / 1024, n = Median(minimalPeak) / 1024;
+  const double g = Median(gamePeak), bm = Median(blankPeak), tm = Median(textPeak);
   std::printf("peak memory (median of 3):\n");
-  std::printf("  whole game %8.1f MiB   minimal Qt program %8.1f MiB   difference %.1f MiB (goal <= 12 MiB)\n", g, n, g - n);
+  std::printf("  whole game of seedquiz-splash %7.1f MiB\n", g);
+  std::printf("  minimal program, one line of text %7.1f MiB   difference %.1f MiB (goal <= 12 MiB)\n", tm, g - tm);
+  std::printf("  minimal program, blank window     %7.1f MiB   difference %.1f MiB\n", bm, g - bm);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "WindowDefinition.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -22,13 +23,15 @@ public:
   // TPictureError and keeps the picture it had.
   void LoadPicture(const std::string& path) override;
   void SetPicture(TDecodedPicture picture);
-  // A picture embedded in the program (a resource path ending in ".jpg" or ".bmp").
+  // A picture embedded in the program (a resource path ending in ".jpg" or ".bmp"). It is
+  // decoded when the box is first shown or asked about, so a window that starts hidden
+  // costs nothing at start-up; a resource that is not there fails at once.
   void LoadEmbeddedPicture(const QString& resourcePath);
 
   bool HasPicture() const;
   // Where the current picture is drawn, in the box's coordinates; empty without a picture.
   TRect PictureRect() const;
-  // The pixels held, which may be fewer than the picture's nominal size.
+  // The pixels decoded, which may be fewer than the picture's nominal size.
   QSize HeldSize() const;
   TDisplayMode Mode() const;
   bool Centred() const;
@@ -37,12 +40,21 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void SetImage(QImage image, TSize nominal);
+  void DecodePendingPicture() const;
+  // Keeps only the visible part of the picture, already at the size it is drawn at: a
+  // repaint is a copy and never a rescale, and no more pixels are held than are shown.
+  // The box's size is fixed when it is built, so the part never has to be made again.
+  void PrepareDrawnPart(const QImage& image);
 
   TDisplayMode Mode_;
   bool Centred_;
-  QImage Image_;
   TSize Nominal_;
+  QSize HeldSize_; // the pixels decoded, before only the visible part was kept
+  QString PendingResource_;
+  QPixmap DrawnPart_;
+  QRect DrawnPartRect_;
 };
