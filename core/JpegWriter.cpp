@@ -20,7 +20,19 @@ struct TCompressGuard {
 
 } // namespace
 
+int InputComponents(J_COLOR_SPACE space) {
+  switch (space) {
+  case JCS_GRAYSCALE: return 1;
+  case JCS_CMYK: return 4;
+  default: return 3;
+  }
+}
+
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int height, int quality) {
+  return EncodeJpeg(rgb, width, height, TJpegEncoding{.Quality = quality});
+}
+
+std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding) {
   // As in the decoder: nothing with a destructor may be created after setjmp.
   TJpegErrorManager errors;
   jpeg_compress_struct info{};
@@ -36,16 +48,18 @@ std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int hei
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = InputComponents(encoding.InputSpace);
+  info.in_color_space = encoding.InputSpace;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE); // TRUE keeps the tables baseline-compatible
-  info.optimize_coding = TRUE;            // smaller files, still baseline
+  jpeg_set_quality(&info, encoding.Quality, TRUE); // TRUE keeps the tables baseline-compatible
+  info.optimize_coding = TRUE;                     // smaller files, still baseline
+  if (encoding.Tune)
+    encoding.Tune(info);
   jpeg_start_compress(&info, TRUE);
-  const std::size_t stride = static_cast<std::size_t>(width) * 3;
+  const std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(info.input_components);
   while (info.next_scanline < info.image_height) {
     // libjpeg's row type is non-const, but the compressor only reads it.
-    JSAMPROW row = const_cast<std::uint8_t*>(rgb + info.next_scanline * stride);
+    JSAMPROW row = const_cast<std::uint8_t*>(pixels + info.next_scanline * stride);
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);

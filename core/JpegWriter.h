@@ -4,13 +4,30 @@
 // write pictures; this lives in core only because it shares libjpeg with the decoder.
 
 #include <cstdint>
+#include <cstdio> // jpeglib.h needs FILE declared first
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>
 
 // rgb: width * height * 3 bytes, rows top to bottom. Always baseline (sequential
 // Huffman, 8-bit), never progressive; the same input gives the same bytes. Throws
 // std::runtime_error ("JPEG error #<n>") when libjpeg refuses the input.
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int height, int quality);
+
+// For test pictures of every kind the decoder must face: other colour spaces, and any
+// setting libjpeg offers, applied after its defaults (progression, subsampling, restart
+// markers, arithmetic coding...).
+struct TJpegEncoding {
+  int Quality = 85;
+  J_COLOR_SPACE InputSpace = JCS_RGB; // JCS_GRAYSCALE: 1 byte a pixel, JCS_CMYK: 4
+  std::function<void(jpeg_compress_struct&)> Tune{};
+};
+std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding);
+
+// Bytes a pixel of that input colour space takes.
+int InputComponents(J_COLOR_SPACE space);
 
 // Writes bytes to path, replacing the file; throws std::runtime_error naming the path.
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

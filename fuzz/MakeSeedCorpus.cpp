@@ -3,7 +3,7 @@
 // the fuzzer only ever reads copies of them.
 //   make_seed_corpus <folder>
 
-#include "JpegErrorManager.h"
+#include "JpegWriter.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,13 +26,9 @@ struct TLayout {
   std::function<void(jpeg_compress_struct&)> Tune; // after jpeg_set_defaults
 };
 
-int ComponentsOf(J_COLOR_SPACE space) {
-  return space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
-}
-
 // Smooth ramps in every component, so every block has some AC energy to code.
 TBytes Pixels(const TLayout& layout) {
-  const int components = ComponentsOf(layout.InputSpace);
+  const int components = InputComponents(layout.InputSpace);
   TBytes pixels(static_cast<std::size_t>(layout.Width) * layout.Height * components);
   for (int y = 0; y < layout.Height; ++y)
     for (int x = 0; x < layout.Width; ++x)
@@ -42,44 +38,10 @@ TBytes Pixels(const TLayout& layout) {
   return pixels;
 }
 
-struct TCompressGuard {
-  jpeg_compress_struct& Info;
-  unsigned char*& Buffer;
-  ~TCompressGuard() {
-    jpeg_destroy_compress(&Info);
-    std::free(Buffer);
-  }
-};
-
 TBytes Encode(const TLayout& layout) {
   const TBytes pixels = Pixels(layout);
-  TJpegErrorManager errors;
-  jpeg_compress_struct info{};
-  info.err = InstallJpegErrorManager(errors);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  TCompressGuard guard{info, buffer};
-  if (setjmp(errors.Escape))
-    throw std::runtime_error(JpegErrorText(errors.Manager.msg_code));
-
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(layout.Width);
-  info.image_height = static_cast<JDIMENSION>(layout.Height);
-  info.input_components = ComponentsOf(layout.InputSpace);
-  info.in_color_space = layout.InputSpace;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 50, TRUE);
-  if (layout.Tune)
-    layout.Tune(info);
-  jpeg_start_compress(&info, TRUE);
-  const std::size_t stride = static_cast<std::size_t>(layout.Width) * info.input_components;
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<std::uint8_t*>(pixels.data() + info.next_scanline * stride);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  return TBytes(buffer, buffer + size);
+  return EncodeJpeg(pixels.data(), layout.Width, layout.Height,
+                    TJpegEncoding{.Quality = 50, .InputSpace = layout.InputSpace, .Tune = layout.Tune});
 }
 
 void Write(const std::filesystem::path& path, const TBytes& bytes) {

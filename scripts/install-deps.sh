@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only
-# those that are missing. Sourced by the other scripts; usable on its own.
+# those that are missing. Usage: install-deps.sh [package...] — the named packages, or
+# the project's whole list when none is named.
 set -euo pipefail
 
 ZRNOVKA_PACKAGES=(
@@ -10,6 +11,7 @@ ZRNOVKA_PACKAGES=(
   at-spi2-core python3-pyatspi dbus openbox wmctrl procps
 )
 
+[ $# -eq 0 ] || ZRNOVKA_PACKAGES=("$@")
 missing=()
 for package in "${ZRNOVKA_PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

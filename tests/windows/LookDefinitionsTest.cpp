@@ -53,12 +53,6 @@ void AddLooks() {
   for (const char* look : {"splash", "panels", "backdrop"}) QTest::newRow(look) << QString(look);
 }
 
-const TLook& LookNamed(const QString& name) {
-  if (name == "panels") return PanelsLook();
-  if (name == "backdrop") return BackdropLook();
-  return SplashLook();
-}
-
 void CheckBuiltForm(const TForm& form) {
   for (const auto& row : form.Definition().Controls) {
     auto* widget = form.findChild<QWidget*>(row.Name);

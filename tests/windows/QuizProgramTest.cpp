@@ -12,12 +12,6 @@
 
 namespace {
 
-const TLook& LookNamed(const QString& name) {
-  if (name == "panels") return PanelsLook();
-  if (name == "backdrop") return BackdropLook();
-  return SplashLook();
-}
-
 void PressEnter(TForm* form) { QTest::keyClick(form->windowHandle(), Qt::Key_Return); }
 
 void TypeText(QWidget* widget, const QString& text) {

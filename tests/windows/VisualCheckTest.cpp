@@ -64,12 +64,6 @@ void CheckAgainstReference(QWidget* window, const QString& name) {
                           .arg(comparison.DifferingPixels)));
 }
 
-const TLook& LookNamed(const QString& name) {
-  if (name == "panels") return PanelsLook();
-  if (name == "backdrop") return BackdropLook();
-  return SplashLook();
-}
-
 void PressEnter(TForm* form) { QTest::keyClick(form->windowHandle(), Qt::Key_Return); }
 
 } // namespace

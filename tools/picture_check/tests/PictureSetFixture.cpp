@@ -1,6 +1,5 @@
 #include "PictureSetFixture.h"
 
-#include "JpegErrorManager.h"
 #include "JpegWriter.h"
 #include "NeededPictures.h"
 
@@ -25,45 +24,6 @@ std::vector<std::uint8_t> GradientPixels(int width, int height) {
   return rgb;
 }
 
-struct TCompressGuard {
-  jpeg_compress_struct& Info;
-  unsigned char*& Buffer;
-  ~TCompressGuard() {
-    jpeg_destroy_compress(&Info);
-    std::free(Buffer);
-  }
-};
-
-// The core writer is baseline by design; a progressive file needs libjpeg asked directly.
-std::vector<std::uint8_t> ProgressiveJpeg(const std::vector<std::uint8_t>& rgb, int width, int height) {
-  TJpegErrorManager errors;
-  jpeg_compress_struct info{};
-  info.err = InstallJpegErrorManager(errors);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  TCompressGuard guard{info, buffer};
-  if (setjmp(errors.Escape))
-    throw std::runtime_error(JpegErrorText(errors.Manager.msg_code));
-
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  const std::size_t stride = static_cast<std::size_t>(width) * 3;
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<std::uint8_t*>(rgb.data() + info.next_scanline * stride);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  return {buffer, buffer + size};
-}
-
 void Put16(std::vector<std::uint8_t>& out, int value, bool bigEndian) {
   const auto high = static_cast<std::uint8_t>(value >> 8);
   const auto low = static_cast<std::uint8_t>(value);
@@ -79,7 +39,10 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value, bool bigEndian) 
 
 std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) {
   const std::vector<std::uint8_t> rgb = GradientPixels(width, height);
-  return progressive ? ProgressiveJpeg(rgb, width, height) : EncodeJpeg(rgb.data(), width, height, 90);
+  TJpegEncoding encoding{.Quality = 90};
+  if (progressive)
+    encoding.Tune = [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); };
+  return EncodeJpeg(rgb.data(), width, height, encoding);
 }
 
 std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, int orientation, bool bigEndian) {
