@@ -29,7 +29,9 @@ int InputComponents(J_COLOR_SPACE space) {
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int height, int quality) {
-  return EncodeJpeg(rgb, width, height, TJpegEncoding{.Quality = quality});
+  // Optimised Huffman tables: smaller files, still baseline.
+  return EncodeJpeg(rgb, width, height,
+                    TJpegEncoding{.Quality = quality, .Tune = [](jpeg_compress_struct& info) { info.optimize_coding = TRUE; }});
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding) {
@@ -52,7 +54,6 @@ std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int 
   info.in_color_space = encoding.InputSpace;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, encoding.Quality, TRUE); // TRUE keeps the tables baseline-compatible
-  info.optimize_coding = TRUE;                     // smaller files, still baseline
   if (encoding.Tune)
     encoding.Tune(info);
   jpeg_start_compress(&info, TRUE);
