@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QStylePainter>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -72,6 +74,16 @@ void TDropDownList::ClearSelection() { setCurrentIndex(-1); }
 int TDropDownList::Count() const { return count(); }
 
 int TDropDownList::Rows() const { return maxVisibleItems(); }
+
+// The longest seed names are wider than the box: the open list shows them whole rather
+// than cut short, so two names that differ only at their end can be told apart.
+void TDropDownList::showPopup() {
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int frame = 2 * view()->frameWidth() + 8;
+  view()->setTextElideMode(Qt::ElideNone);
+  view()->setMinimumWidth(std::max(width(), view()->sizeHintForColumn(0) + scrollBar + frame));
+  QComboBox::showPopup();
+}
 
 int TDropDownList::ItemHeight() const { return ItemHeight_ > 0 ? ItemHeight_ : view()->sizeHintForRow(0); }
 

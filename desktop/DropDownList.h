@@ -29,6 +29,9 @@ public:
   // Lets tests step the type-ahead clock instead of sleeping.
   void SetTypeAheadClock(TTypeAheadSearch::TClock clock);
 
+  // Opens the list wide enough for its longest entry.
+  void showPopup() override;
+
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
