@@ -16,6 +16,7 @@ TLabel::TLabel(const TControlRow& row, QWidget* parent) : QWidget(parent), Text_
   colours.setColor(QPalette::WindowText, ColourOf(row.Font.Colour, colours.color(QPalette::WindowText)));
   setPalette(colours);
   setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(Text_);
   FitToText();
 }
 
@@ -23,6 +24,7 @@ void TLabel::SetText(const QString& text) {
   if (text == Text_)
     return;
   Text_ = text;
+  setAccessibleName(Text_);
   FitToText();
   update();
 }

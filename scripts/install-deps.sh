@@ -8,7 +8,7 @@ ZRNOVKA_PACKAGES=(
   g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream
-  at-spi2-core python3-pyatspi dbus openbox wmctrl procps
+  at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
 )
 
 [ $# -eq 0 ] || ZRNOVKA_PACKAGES=("$@")

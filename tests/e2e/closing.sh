@@ -1,0 +1,57 @@
+# Every way the player ends the program ends it cleanly, with exit status 0: the
+# window manager's close of the start page (difficulty panel or result panel) and of
+# the quiz window, and "Konec". Each way gets a program of its own; the close is the
+# one a person uses, the title bar's, carried out by a real window manager.
+source "$(dirname "$0")/lib.sh" "$@"
+
+start_display
+start_session_bus
+start_eyes
+start_window_manager
+make_picture_set "$WORK/game"
+
+# What the title bar's close button does: the window manager asks the window to close.
+close_from_title_bar() { wmctrl -i -c "$1"; }
+
+run_program() {
+  start_program "$WORK/game"
+  START=$(wait_window "Start page")
+}
+
+# The quickest whole game: Enter 78 times answers all 39 questions wrongly and moves
+# on after each correction. The focus starts on the confirm button, so Enter presses
+# it even in the splash look, whose panel still covers the window.
+lose_a_game() {
+  open_quiz_window
+  wait_focus "$QUIZ"
+  wait_text "1. semínko" Zrnovka
+  local _
+  for _ in $(seq 78); do
+    press Return
+  done
+  wait_text "Začátečník: Skore: 39 / 39" "Start page"
+  wait_until "the quiz window to disappear" window_hidden Zrnovka
+}
+
+log "closing the start page from its title bar"
+run_program
+close_from_title_bar "$START"
+expect_program_exit 0
+
+log "closing the quiz window from its title bar"
+run_program
+open_quiz_window
+close_from_title_bar "$QUIZ"
+expect_program_exit 0
+
+log "closing the start page from its title bar while it shows the result"
+run_program
+lose_a_game
+close_from_title_bar "$START"
+expect_program_exit 0
+
+log "Konec on the result panel"
+run_program
+lose_a_game
+click "$START" "$AT_KONEC"
+expect_program_exit 0

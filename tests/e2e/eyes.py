@@ -1,0 +1,115 @@
+"""The tests' eyes: one long-lived process that answers, line by line on standard input,
+what a person would see of the program under test.
+
+  texts            every object the accessibility bus knows of the program, one line
+                   each: window caption, role, 1 if showing else 0, accessible name
+                   (for a text box: its content), tab-separated; then a line holding
+                   only END
+  pixel W X Y      "R G B" of the point X, Y of window W, or an empty line when the
+                   window cannot be read (not mapped)
+
+Living on is what makes it fast: the accessibility bindings take longer to load than
+a question takes to answer.
+"""
+
+import ctypes
+import sys
+
+import pyatspi
+from gi.repository import Atspi
+
+END = "END"
+
+# The entries of the drop-down list are not texts the tests look for, and walking all
+# 39 of them would make every look several times slower.
+SKIPPED_ROLES = {pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM}
+
+
+def one_line(text):
+    return (text or "").replace("\t", " ").replace("\n", " ")
+
+
+def walk(node, caption, out):
+    try:
+        role = node.getRole()
+        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+        name = node.queryText().getText(0, -1) if role == pyatspi.ROLE_TEXT else node.name
+        out.append("\t".join([one_line(caption), Atspi.role_get_name(role), "1" if showing else "0", one_line(name)]))
+        # Nothing inside a hidden control shows, and every call here is a round trip.
+        if role in SKIPPED_ROLES or not showing:
+            return
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:  # the object went away while we looked: it is simply not there
+        return
+    for child in children:
+        if child is not None:
+            walk(child, caption, out)
+
+
+def texts(program):
+    desktop = pyatspi.Registry.getDesktop(0)
+    # What the bindings remember may be older than the screen; ask afresh every time.
+    desktop.clear_cache()
+    out = []
+    for app in desktop:
+        if app is None or app.name != program:
+            continue
+        for window in app:
+            if window is not None:
+                walk(window, window.name, out)
+    return out
+
+
+class Screen:
+    """Reads pixels straight from the X server through libX11."""
+
+    ZPIXMAP = 2
+    ALL_PLANES = 0xFFFFFFFF
+
+    def __init__(self):
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XGetImage.restype = ctypes.c_void_p
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XGetPixel.restype = ctypes.c_ulong
+        x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+        # A window that is gone or unmapped is an answer ("nothing there"), not a reason
+        # for Xlib to end this process.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self._ignore_errors = handler_type(lambda display, event: 0)
+        x11.XSetErrorHandler(self._ignore_errors)
+        self._x11 = x11
+        self._display = x11.XOpenDisplay(None)
+        if not self._display:
+            sys.exit("eyes: cannot open the display")
+
+    def pixel(self, window, x, y):
+        image = self._x11.XGetImage(self._display, window, x, y, 1, 1, self.ALL_PLANES, self.ZPIXMAP)
+        if not image:
+            return ""
+        value = self._x11.XGetPixel(image, 0, 0)
+        # The 24-bit true-colour visual of the tests' X server: 0x00RRGGBB.
+        self._x11.XDestroyImage(image)
+        return "%d %d %d" % ((value >> 16) & 255, (value >> 8) & 255, value & 255)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: eyes.py PROGRAM-NAME")
+    program = sys.argv[1]
+    screen = Screen()
+    for request in sys.stdin:
+        words = request.split()
+        if words == ["texts"]:
+            print("\n".join(texts(program) + [END]), flush=True)
+        elif len(words) == 4 and words[0] == "pixel":
+            print(screen.pixel(int(words[1], 0), int(words[2]), int(words[3])), flush=True)
+        else:
+            print("eyes: unknown request: " + request.strip(), file=sys.stderr, flush=True)
+            print("", flush=True)
+
+
+main()

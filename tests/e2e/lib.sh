@@ -1,0 +1,402 @@
+# Shared by every end-to-end scenario: a private X server, accessibility bus and (where
+# asked) window manager per test, the program under test, and the ways a person sees
+# and works its windows. Sourced, never run.
+#
+# A scenario is run as: bash SCENARIO.sh LOOK PROGRAM PICTURE-SET-HELPER
+
+set -euo pipefail
+# xdotool reads the Czech letters it types, and Qt its input, by the locale.
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The system interpreter: the accessibility bindings are a Debian package.
+E2E_PYTHON=/usr/bin/python3
+# Every wait polls; none waits longer than this many seconds for one condition.
+E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-20}
+
+LOOK=$1
+PROGRAM=$2
+PICTURE_SET_HELPER=$3
+# The title is the file name up to its first dot; the accessibility bus knows the
+# program by it, and the error box carries it as its caption.
+PROGRAM_TITLE=$(basename "$PROGRAM")
+PROGRAM_TITLE=${PROGRAM_TITLE%%.*}
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/zrnovka-e2e.XXXXXX")
+# Qt and the buses keep their sockets there; a private one leaves nothing behind.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+STARTED_PIDS=()
+PROGRAM_PID=
+
+# Client sizes, the points a person clicks and the drop-down list's rows, from the
+# looks' layout tables; a point is the middle of the control's rectangle in its
+# window's client area.
+# shellcheck disable=SC2034  # read by the scenarios
+case $LOOK in
+splash)
+  START_SIZE=411x178 QUIZ_SIZE=766x579
+  AT_RADIO2="48 104" AT_OK="309 108" AT_ZNOVU="221 108" AT_KONEC="309 108"
+  AT_LIST="660 45" AT_EDIT="660 44" AT_CONFIRM="709 84" AT_SLOT3="680 432" AT_SPLASH_START="709 292"
+  LIST_ROWS=30 LIST_ITEM_HEIGHT=19
+  ;;
+panels)
+  START_SIZE=386x157 QUIZ_SIZE=770x579
+  AT_RADIO2="48 104" AT_OK="309 108" AT_ZNOVU="221 108" AT_KONEC="309 108"
+  AT_LIST="652 84" AT_EDIT="652 84" AT_CONFIRM="693 172" AT_SLOT3="652 390" AT_SPLASH_START=
+  LIST_ROWS=30 LIST_ITEM_HEIGHT=16
+  ;;
+backdrop)
+  START_SIZE=479x160 QUIZ_SIZE=766x579
+  AT_RADIO2="72 104" AT_OK="333 108" AT_ZNOVU="245 108" AT_KONEC="333 108"
+  AT_LIST="652 45" AT_EDIT="652 44" AT_CONFIRM="693 84" AT_SLOT3="668 420" AT_SPLASH_START=
+  LIST_ROWS=25 LIST_ITEM_HEIGHT=19
+  ;;
+*)
+  echo "unknown look: $LOOK" >&2
+  exit 2
+  ;;
+esac
+
+log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$LOOK" "$*"; }
+fail() {
+  log "FAIL: $*" >&2
+  # A picture of the whole screen, for whoever looks into the failure.
+  if [ -n "${E2E_FAILURE_DIR-}" ] && [ -n "${DISPLAY-}" ]; then
+    mkdir -p "$E2E_FAILURE_DIR"
+    import -window root "$E2E_FAILURE_DIR/$(basename "$0" .sh)-$LOOK.png" 2>/dev/null &&
+      echo "screen: $E2E_FAILURE_DIR/$(basename "$0" .sh)-$LOOK.png" >&2
+  fi
+  if [ -s "$WORK/texts" ]; then
+    echo "--- texts showing at the last look ---" >&2
+    awk -F'\t' '$3 == 1 && $4 != "" { print $1 ": " $2 ": " $4 }' "$WORK/texts" >&2
+  fi
+  local output
+  for output in program wm xvfb eyes; do
+    if [ -s "$WORK/$output.log" ]; then
+      echo "--- $output output ---" >&2
+      tail -n 30 "$WORK/$output.log" >&2
+    fi
+  done
+  exit 1
+}
+
+# --- cleaning up ----------------------------------------------------------------
+
+# A process and everything it started (the bus starts the accessibility launcher,
+# which starts a bus and a registry of its own), deepest first.
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+    descendants "$child"
+    echo "$child"
+  done
+}
+
+# Gone, or dead and only waiting for a parent that will never collect it.
+process_gone() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+  [[ $state == Z* ]]
+}
+
+# Deepest first, each one gone before its parent is asked, so every parent is still
+# there to collect its children and nothing is left behind.
+stop_process_tree() {
+  local pid _
+  for pid in $(descendants "$1") "$1"; do
+    kill "$pid" 2>/dev/null || continue
+    for _ in $(seq 50); do
+      process_gone "$pid" && continue 2
+      sleep 0.05
+    done
+    kill -9 "$pid" 2>/dev/null
+  done
+}
+
+cleanup() {
+  local status=$? i
+  set +e
+  # Whatever happens now, everything started gets stopped.
+  trap '' INT TERM
+  trap - ERR
+  [ -n "$PROGRAM_PID" ] && stop_process_tree "$PROGRAM_PID"
+  # Started last, stopped first: the program before the bus, the bus before the display.
+  for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; i--)); do
+    stop_process_tree "${STARTED_PIDS[i]}"
+  done
+  rm -rf "$WORK"
+  exit "$status"
+}
+trap cleanup EXIT
+# A command that fails outside any check ends the test; say which one.
+set -E
+trap 'log "FAIL: \"$BASH_COMMAND\" failed with status $? (${BASH_SOURCE[0]}:$LINENO)" >&2' ERR
+trap 'log "FAIL: stopped by a signal" >&2; exit 130' INT TERM
+
+# --- waiting --------------------------------------------------------------------
+
+# wait_quietly COMMAND...: polls until the command succeeds; returns 1 after
+# E2E_WAIT_LIMIT seconds.
+wait_quietly() {
+  local deadline
+  deadline=$(($(date +%s%N) + E2E_WAIT_LIMIT * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+not() { ! "$@"; }
+
+# wait_until DESCRIPTION COMMAND...: the same, but failing the test, naming what did
+# not happen.
+wait_until() {
+  local description=$1
+  shift
+  wait_quietly "$@" || fail "gave up waiting for $description"
+}
+
+# --- the machinery: display, buses, window manager -----------------------------------
+
+start_display() {
+  # The server picks a free display number itself and writes it once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  wait_until "the X server to start" test -s "$WORK/display"
+  DISPLAY=:$(head -n 1 "$WORK/display")
+  export DISPLAY
+}
+
+# A private session bus: the accessibility bus is started on it on demand, so
+# nothing of the developer's desktop takes part.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >"$WORK/bus.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  wait_until "the session bus to start" test -s "$WORK/bus"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The eyes live as long as the test: loading the accessibility bindings for every
+# look would take longer than answering a question.
+start_eyes() {
+  coproc EYES { exec "$E2E_PYTHON" "$E2E_DIR/eyes.py" "$PROGRAM_TITLE" 2>>"$WORK/eyes.log"; }
+  STARTED_PIDS+=("$EYES_PID")
+  # Plain copies of the coprocess's pipes, because bash hides those from the
+  # subshells of a pipeline, where the texts are read.
+  exec {EYES_ASK}>&"${EYES[1]}" {EYES_ANSWER}<&"${EYES[0]}"
+}
+
+wm_ready() {
+  kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended at start"
+  wmctrl -m >/dev/null 2>&1
+}
+
+# Only for behaviours that need one: closing a window from its title bar.
+start_window_manager() {
+  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  STARTED_PIDS+=("$WM_PID")
+  # Its first start on a machine may build the font caches first.
+  E2E_WAIT_LIMIT=60 wait_until "the window manager to start" wm_ready
+}
+
+# --- the program ----------------------------------------------------------------
+
+# Writes a colour-coded picture set into FOLDER/obr and the seeds' list to $SEEDS.
+SEEDS=$WORK/seeds.tsv
+make_picture_set() {
+  "$PICTURE_SET_HELPER" "$1" >"$SEEDS" || fail "could not write the picture set"
+  [ "$(wc -l <"$SEEDS")" -eq 39 ] || fail "the picture set helper listed $(wc -l <"$SEEDS") seeds, not 39"
+}
+
+# xdotool types a letter that has no key by binding it to a spare key for a moment,
+# and a program that reads the keyboard map a moment late gets another letter or
+# none. So every letter of the seeds' names that the map lacks gets a key of its own
+# before the program starts.
+add_keys_for_names() {
+  local letters free expressions=() letter code i=0
+  letters=$(cut -f2 "$SEEDS" | grep -o . | grep -P '[^\x00-\x7F]' | sort -u)
+  mapfile -t free < <(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { print $2 }' | sort -rn)
+  for letter in $letters; do
+    [ "$i" -lt "${#free[@]}" ] || fail "no spare key left for \"$letter\""
+    printf -v code 'U%04X' "'$letter"
+    expressions+=(-e "keycode ${free[i]} = $code")
+    i=$((i + 1))
+  done
+  xmodmap "${expressions[@]}" || fail "could not add the names' letters to the keyboard map"
+}
+
+# start_program FOLDER: runs the program with FOLDER as its working directory.
+start_program() {
+  (cd "$1" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$PROGRAM") >>"$WORK/program.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Waits for the program to end on its own and checks its exit status.
+expect_program_exit() {
+  local expected=$1 status=0
+  wait_until "the program to end" not program_running
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  [ "$status" -eq "$expected" ] || fail "the program ended with status $status, expected $expected"
+  log "the program ended with status $status"
+}
+
+# --- windows --------------------------------------------------------------------
+
+# The visible window of the program with exactly this caption, if any.
+visible_window() {
+  xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n 1
+}
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+window_hidden() { [ -z "$(visible_window "$1")" ]; }
+
+# wait_window CAPTION: waits until it is shown and prints its id.
+wait_window() {
+  wait_until "the window \"$1\" to appear" window_shown "$1"
+  visible_window "$1"
+}
+
+client_size() {
+  xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+expect_client_size() {
+  local actual
+  actual=$(client_size "$1")
+  [ "$actual" = "$2" ] || fail "window \"$3\" has client size $actual, expected $2"
+}
+
+# --- hands: mouse and keyboard ----------------------------------------------------
+
+# click WINDOW "X Y": a left click at a point of the window's client area.
+# The server carries out the move before the press; waiting for the move (--sync) would
+# hang when the pointer is already there.
+click() {
+  # shellcheck disable=SC2086  # the point is two words on purpose
+  xdotool mousemove --window "$1" $2 click 1
+}
+
+# Keys go to the window that has the keyboard focus, as a person's keys do.
+press() { xdotool key --clearmodifiers "$@"; }
+type_text() { xdotool type --delay 15 -- "$1"; }
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Keys go where the focus is: wait until the program has put it on WINDOW.
+wait_focus() {
+  wait_until "the window $1 to have the keyboard focus" has_focus "$1"
+}
+
+# --- eyes: pictures -------------------------------------------------------------
+
+# pixel WINDOW "X Y": prints "R G B" (0-255) of one point of the window.
+pixel() {
+  local answer
+  echo "pixel $1 $2" >&"$EYES_ASK"
+  IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 1
+  echo "$answer"
+}
+
+# seed_at WINDOW: the index of the seed whose slot-3 picture is on screen, or -1 when
+# the picture there is no seed's (not drawn yet, or something else is over it).
+seed_at() {
+  local colour
+  colour=$(pixel "$1" "$AT_SLOT3")
+  [ -n "$colour" ] || { echo -1; return; }
+  awk -F'\t' -v colour="$colour" '
+    BEGIN { split(colour, c, " ") }
+    function off(a, b) { return a > b ? a - b : b - a }
+    off($3, c[1]) <= 24 && off($4, c[2]) <= 24 && off($5, c[3]) <= 24 { print $1; found = 1; exit }
+    END { if (!found) print -1 }' "$SEEDS"
+}
+
+seed_name() { awk -F'\t' -v i="$1" '$1 == i { print $2 }' "$SEEDS"; }
+
+# --- eyes: texts, through the accessibility bus -----------------------------------
+
+# All that the bus tells of the program: caption, role, showing, name per line.
+# The last answer is kept for the message of a failing test.
+accessible_texts() {
+  local line answer=
+  echo texts >&"$EYES_ASK"
+  while IFS= read -r -t "$E2E_WAIT_LIMIT" line <&"$EYES_ANSWER"; do
+    if [ "$line" = END ]; then
+      printf '%s' "$answer" | tee "$WORK/texts"
+      return 0
+    fi
+    answer+="$line"$'\n'
+  done
+  return 1
+}
+
+# text_showing TEXT [CAPTION [ROLE]]: some object showing on screen is named exactly
+# TEXT (in the window with that caption, of that role, when given). The texts reach
+# awk through its environment, which, unlike -v, leaves backslashes alone.
+text_showing() {
+  accessible_texts | text="$1" caption="${2-}" role="${3-}" awk -F'\t' '
+    $3 == 1 && $4 == ENVIRON["text"] && (ENVIRON["caption"] == "" || $1 == ENVIRON["caption"]) &&
+      (ENVIRON["role"] == "" || $2 == ENVIRON["role"]) { found = 1 }
+    END { exit !found }'
+}
+
+# text_showing_like PATTERN CAPTION: the same for a text matching an extended regex.
+text_showing_like() {
+  accessible_texts | pattern="$1" caption="$2" awk -F'\t' '
+    $3 == 1 && $4 ~ ENVIRON["pattern"] && $1 == ENVIRON["caption"] { found = 1 }
+    END { exit !found }'
+}
+
+# texts_showing CAPTION TEXT...: every TEXT shows in that window, all at one look.
+texts_showing() {
+  local caption=$1 names text
+  shift
+  names=$(accessible_texts | caption="$caption" awk -F'\t' '$3 == 1 && $1 == ENVIRON["caption"] { print $4 }')
+  for text; do
+    grep -Fxq -- "$text" <<<"$names" || return 1
+  done
+}
+
+wait_text() {
+  wait_until "the text \"$1\" to show${2:+ in \"$2\"}" text_showing "$@"
+}
+
+wait_texts() {
+  local caption=$1
+  shift
+  wait_until "the texts $(printf '"%s" ' "$@")to show in \"$caption\"" texts_showing "$caption" "$@"
+}
+
+# --- steps every scenario takes ---------------------------------------------------
+
+# Starts the machinery and the program on a fresh colour-coded picture set; leaves the
+# start page's id in START.
+start_on_picture_set() {
+  start_display
+  start_session_bus
+  start_eyes
+  make_picture_set "$WORK/game"
+  add_keys_for_names
+  start_program "$WORK/game"
+  START=$(wait_window "Start page")
+}
+
+# OK on the start page: leaves the quiz window's id in QUIZ once the start page is gone.
+open_quiz_window() {
+  click "$START" "$AT_OK"
+  QUIZ=$(wait_window Zrnovka)
+  wait_until "the start page to disappear" window_hidden "Start page"
+}
+
+# The splash look's quiz window opens behind a panel that its Start button removes.
+remove_splash_panel() {
+  [ -n "$AT_SPLASH_START" ] || return 0
+  wait_text Start Zrnovka
+  click "$QUIZ" "$AT_SPLASH_START"
+  wait_until "the splash panel to go" not text_showing Start Zrnovka
+}
