@@ -10,17 +10,20 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> GradientJpeg(int width, int height) {
+std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint8_t* pixel = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
       pixel[0] = static_cast<std::uint8_t>(255 * x / std::max(1, width - 1));
       pixel[1] = static_cast<std::uint8_t>(255 * y / std::max(1, height - 1));
-      pixel[2] = 40;
+      pixel[2] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256); // texture: real scan data
     }
   }
-  return EncodeJpeg(rgb.data(), width, height, 90);
+  if (!progressive)
+    return EncodeJpeg(rgb.data(), width, height, 90);
+  return EncodeJpeg(rgb.data(), width, height,
+                    TJpegEncoding{.Quality = 90, .Tune = [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); }});
 }
 
 namespace {
@@ -86,3 +89,5 @@ void TScratchFolder::Write(const std::string& relativePath, const std::vector<st
   fs::create_directories(path.parent_path());
   WriteFileBytes(path.string(), bytes);
 }
+
+void TScratchFolder::Remove(const std::string& relativePath) const { fs::remove(Folder / relativePath); }

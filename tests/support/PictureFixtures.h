@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-// A width x height JPEG of a colour gradient, so no two rows or columns look alike.
-std::vector<std::uint8_t> GradientJpeg(int width, int height);
+// A width x height JPEG of a colour gradient with a fine texture, so no two rows or
+// columns look alike and the scan data is as substantial as a photograph's; baseline,
+// or progressive when asked.
+std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive = false);
 
 // The same JPEG with the frame header claiming another size (the pixel data stays as it is).
 std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> jpeg, int width, int height);
@@ -33,8 +35,10 @@ public:
   TScratchFolder(const TScratchFolder&) = delete;
   TScratchFolder& operator=(const TScratchFolder&) = delete;
 
+  const std::filesystem::path& Path() const { return Folder; }
   // Writes bytes to a path relative to the folder, making its folders.
   void Write(const std::string& relativePath, const std::vector<std::uint8_t>& bytes) const;
+  void Remove(const std::string& relativePath) const;
 
 private:
   std::filesystem::path Folder;

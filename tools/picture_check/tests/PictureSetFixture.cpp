@@ -11,19 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> GradientPixels(int width, int height) {
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::uint8_t* pixel = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-      pixel[0] = static_cast<std::uint8_t>(255 * x / std::max(1, width - 1));
-      pixel[1] = static_cast<std::uint8_t>(255 * y / std::max(1, height - 1));
-      pixel[2] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256); // texture: real scan data
-    }
-  }
-  return rgb;
-}
-
 void Put16(std::vector<std::uint8_t>& out, int value, bool bigEndian) {
   const auto high = static_cast<std::uint8_t>(value >> 8);
   const auto low = static_cast<std::uint8_t>(value);
@@ -36,14 +23,6 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value, bool bigEndian) 
 }
 
 } // namespace
-
-std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) {
-  const std::vector<std::uint8_t> rgb = GradientPixels(width, height);
-  TJpegEncoding encoding{.Quality = 90};
-  if (progressive)
-    encoding.Tune = [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); };
-  return EncodeJpeg(rgb.data(), width, height, encoding);
-}
 
 std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, int orientation, bool bigEndian) {
   std::vector<std::uint8_t> tiff = {bigEndian ? std::uint8_t{'M'} : std::uint8_t{'I'},
@@ -82,26 +61,6 @@ std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg) {
       return i + 2 + (static_cast<std::size_t>(jpeg[i + 2]) << 8 | jpeg[i + 3]);
   throw std::invalid_argument("no scan");
 }
-
-TScratchFolder::TScratchFolder() {
-  // ctest runs test processes side by side: each needs a folder of its own.
-  Folder = fs::temp_directory_path() / ("zrnovka-picture-check-" + std::to_string(std::random_device{}()));
-  fs::remove_all(Folder);
-  fs::create_directories(Folder);
-}
-
-TScratchFolder::~TScratchFolder() {
-  std::error_code ignored;
-  fs::remove_all(Folder, ignored);
-}
-
-void TScratchFolder::Write(const std::string& relativePath, const std::vector<std::uint8_t>& bytes) const {
-  const fs::path path = Folder / relativePath;
-  fs::create_directories(path.parent_path());
-  WriteFileBytes(path.string(), bytes);
-}
-
-void TScratchFolder::Remove(const std::string& relativePath) const { fs::remove(Folder / relativePath); }
 
 void WriteCompleteSet(const TScratchFolder& folder) {
   const std::vector<std::uint8_t> small = GradientJpeg(48, 36);

@@ -1,13 +1,12 @@
 #pragma once
 // Pictures and picture sets the checker's tests make for themselves in a temporary folder.
 
+#include "PictureFixtures.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// A width x height JPEG of a colour gradient; baseline, or progressive when asked.
-std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive = false);
 
 // The JPEG with an "Exif" APP1 segment right after its start marker whose first directory
 // holds the Orientation tag (or only another tag when orientation is 0).
@@ -18,23 +17,6 @@ std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std
 
 // Where the entropy-coded data of the first scan starts.
 std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg);
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TScratchFolder {
-public:
-  TScratchFolder();
-  ~TScratchFolder();
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return Folder; }
-  // Writes bytes to a path relative to the folder, making its folders.
-  void Write(const std::string& relativePath, const std::vector<std::uint8_t>& bytes) const;
-  void Remove(const std::string& relativePath) const;
-
-private:
-  std::filesystem::path Folder;
-};
 
 // A complete picture set in folder: every file a game asks for, small and fine.
 void WriteCompleteSet(const TScratchFolder& folder);
