@@ -62,4 +62,10 @@ void paintGlow(QPainter& painter, QPointF centre, double radius, QColor core, do
     painter.drawEllipse(centre, radius, radius);
 }
 
+void scaleToDesign(QPainter& painter, QSize size, double designWidth, double designHeight)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / designWidth, size.height() / designHeight);
+}
+
 }  // namespace looks

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 
 #include <cstdint>
 
@@ -27,6 +28,10 @@ QImage softened(const QImage& picture, int shrinkFactor, int passes = 2);
 
 // Fine grain over the whole picture, so large gradients look painted rather than banded.
 void addGrain(QImage& picture, int amplitude, std::uint64_t seed);
+
+// Lets a picture be drawn in the coordinates it was designed in, whatever size it is
+// written at, with smooth edges.
+void scaleToDesign(QPainter& painter, QSize size, double designWidth, double designHeight);
 
 // A round blob fading to transparent at its rim: bokeh, glows and halos.
 void paintGlow(QPainter& painter, QPointF centre, double radius, QColor core, double coreShare = 0.0);

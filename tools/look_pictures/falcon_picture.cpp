@@ -23,12 +23,6 @@ const QColor kBar(66, 66, 76);
 const QColor kYellow(240, 196, 40);
 const QColor kYellowEdge(150, 110, 20);
 
-void scaleToDesign(QPainter& painter, QSize size)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / kDesignWidth, size.height() / kDesignHeight);
-}
-
 // Foliage far behind the bird: big green blobs melted together, then brighter discs of light
 // through leaves, softened less so they stay round.
 QImage paintGreenBokeh(QSize size)
@@ -37,7 +31,7 @@ QImage paintGreenBokeh(QSize size)
     PaintRng rng(0x5EEDF41C);
     {
         QPainter painter(&back);
-        scaleToDesign(painter, size);
+        scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
         QLinearGradient sky(0, 0, 0, kDesignHeight);
         sky.setColorAt(0.0, QColor(70, 112, 48));
         sky.setColorAt(0.5, QColor(92, 134, 58));
@@ -55,7 +49,7 @@ QImage paintGreenBokeh(QSize size)
     back = softened(back, 24);
     {
         QPainter painter(&back);
-        scaleToDesign(painter, size);
+        scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
         for (int i = 0; i < 45; ++i) {
             const QPointF centre(rng.uniform(0, 1000), rng.uniform(0, 900));
             const double radius = rng.uniform(14, 60);
@@ -369,7 +363,7 @@ QImage paintFalconLayer(QSize size)
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
-    scaleToDesign(painter, size);
+    scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
     paintTail(painter);
     paintBranch(painter);
     paintBarredBody(painter);

@@ -21,12 +21,6 @@ const QColor kBoneEdge(52, 66, 104);
 const QColor kHollow(10, 14, 30);
 const QColor kArrowGlow(90, 230, 255);
 
-void scaleToDesign(QPainter& painter, QSize size)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / kDesignWidth, size.height() / kDesignHeight);
-}
-
 // A mountain skyline by midpoint displacement: each halving adds a smaller random step.
 std::vector<QPointF> ridgeLine(PaintRng& rng, double baseY, double roughness)
 {
@@ -88,7 +82,7 @@ QImage paintClouds(QSize size)
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
-    scaleToDesign(painter, size);
+    scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
     PaintRng rng(0xC10D);
     for (double bandY : {90.0, 200.0, 330.0}) {
         for (int i = 0; i < 26; ++i) {
@@ -305,7 +299,7 @@ QImage paintArrowGlow(QSize size, QPointF nock, QPointF tip)
     QImage glow(size, QImage::Format_ARGB32_Premultiplied);
     glow.fill(Qt::transparent);
     QPainter painter(&glow);
-    scaleToDesign(painter, size);
+    scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
     paintGlow(painter, (nock + tip) / 2, 190, QColor(40, 140, 220, 70));
     painter.setPen(QPen(QColor(kArrowGlow.red(), kArrowGlow.green(), kArrowGlow.blue(), 160), 22,
                         Qt::SolidLine, Qt::RoundCap));
@@ -323,11 +317,11 @@ QImage drawNightArcherPicture(QSize size)
     const QPointF nock(602, 302), tip(352, 330);
     {
         QPainter painter(&picture);
-        scaleToDesign(painter, size);
+        scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
         paintSky(painter);
         painter.resetTransform();
         painter.drawImage(QPointF(0, 0), paintClouds(size));
-        scaleToDesign(painter, size);
+        scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
         paintMountains(painter);
         paintLegs(painter);
         paintSpineAndRibs(painter);
@@ -338,7 +332,7 @@ QImage drawNightArcherPicture(QSize size)
         painter.setCompositionMode(QPainter::CompositionMode_Plus);
         painter.drawImage(QPointF(0, 0), paintArrowGlow(size, nock, tip));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        scaleToDesign(painter, size);
+        scaleToDesign(painter, size, kDesignWidth, kDesignHeight);
         paintArrowCore(painter, nock, tip);
     }
     addGrain(picture, 2, 0xA2C4E2);
