@@ -83,7 +83,7 @@ private slots:
   void everyNeededControlIsThereWithItsKind_data() { AddLooks(); }
   void everyNeededControlIsThereWithItsKind() {
     QFETCH(QString, look);
-    const TLook& definitions = LookNamed(look);
+    const TLook& definitions = LookNamed(look.toStdString());
     for (const auto& [definition, needs] : {std::pair{&definitions.QuizWindow, &QuizWindowNeeds},
                                             std::pair{&definitions.StartPage, &StartPageNeeds}}) {
       for (const auto& need : *needs) {
@@ -97,7 +97,7 @@ private slots:
   void builtWindowsFollowTheirDefinitions_data() { AddLooks(); }
   void builtWindowsFollowTheirDefinitions() {
     QFETCH(QString, look);
-    TQuizProgram program(LookNamed(look).QuizWindow, LookNamed(look).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
     for (TForm* form : std::initializer_list<TForm*>{program.Form1.get(), program.Form2.get()}) {
       const auto& definition = form->Definition();
       QCOMPARE(form->windowTitle(), QString(definition.Caption));
@@ -120,7 +120,7 @@ private slots:
   void correctionPanelCoversItsDesignedRectangle() {
     QFETCH(QString, look);
     QFETCH(QRect, rectangle);
-    TQuizProgram program(LookNamed(look).QuizWindow, LookNamed(look).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
     QCOMPARE(WindowRect(program.Form1->GroupBox3), rectangle);
     if (look == "panels") { // created after the picture panel, so it lies over slots 0-2
       auto* picturePanel = program.Form1->Control<TPanel>("GroupBox1");

@@ -4,12 +4,6 @@
 
 #include <QtTest>
 
-const TLook& LookNamed(const QString& name) {
-  if (name == "panels") return PanelsLook();
-  if (name == "backdrop") return BackdropLook();
-  return SplashLook();
-}
-
 TQuizProgram::TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage,
                            unsigned drawSeed) {
   TApplication::Instance()->SetErrorReporter(

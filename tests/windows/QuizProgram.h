@@ -3,7 +3,7 @@
 // draw and an error report that records instead of opening a box.
 
 #include "Application.h"
-#include "Looks.h"
+#include "LookBoxes.h"
 #include "SeededRandom.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -16,9 +16,6 @@ struct TRecordedError {
   QString Caption;
   QString Text;
 };
-
-// "splash", "panels" or "backdrop".
-const TLook& LookNamed(const QString& name);
 
 class TQuizProgram {
 public:

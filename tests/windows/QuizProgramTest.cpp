@@ -42,7 +42,7 @@ private slots:
   }
   void startsOnTheStartPage() {
     QFETCH(QString, look);
-    TQuizProgram program(LookNamed(look).QuizWindow, LookNamed(look).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
     QVERIFY(program.Form2->isVisible());
     QVERIFY(!program.Form1->isVisible());
     QVERIFY(program.Form2->RadioButton1->Checked());
@@ -66,7 +66,7 @@ private slots:
   void okShowsTheInputOfTheChosenDifficulty() {
     QFETCH(QString, look);
     QFETCH(bool, advanced);
-    TQuizProgram program(LookNamed(look).QuizWindow, LookNamed(look).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
     if (advanced) QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(program.Form2->RadioButton2->Checked(), advanced);
     ClickOk(program);

@@ -81,7 +81,7 @@ private slots:
   void windowsLookAsReviewed() {
     QFETCH(QString, look);
     {
-      TQuizProgram program(LookNamed(look).QuizWindow, LookNamed(look).StartPage);
+      TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
       CheckAgainstReference(program.Form2.get(), look + "-start-difficulty");
       QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
       if (look == "splash") {
@@ -95,7 +95,7 @@ private slots:
       CheckAgainstReference(program.Form2.get(), look + "-start-result");
     }
     {
-      TQuizProgram program(LookNamed(look).QuizWindow, LookNamed(look).StartPage);
+      TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
       QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
       QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
       if (look == "splash") QTest::mouseClick(program.Form1->Control<TPushButton>("Button1"), Qt::LeftButton);

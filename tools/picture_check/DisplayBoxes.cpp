@@ -1,22 +1,18 @@
 #include "DisplayBoxes.h"
 
+#include "LookBoxes.h"
+
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 TSlotBox LargestBoxOfSlot(int slot) {
-  switch (slot) {
-  case 0:
-  case 1:
-    return {{233, 233}, TDisplayMode::Fit};
-  case 2:
-    return {{460, 260}, TDisplayMode::Plain};
-  case 3:
-    // 161 x 289, 169 x 300 and 169 x 297 in the three looks.
-    return {{169, 300}, TDisplayMode::Fit};
-  default:
-    throw std::out_of_range("picture slot " + std::to_string(slot));
+  // A slot has the same display mode in every look; only its size differs.
+  TSlotBox largest{{0, 0}, QuizPictureRow(AllLooks().front().Look, slot).Mode};
+  for (const TNamedLook& look : AllLooks()) {
+    const TControlRow& row = QuizPictureRow(look.Look, slot);
+    largest.Size.Width = std::max(largest.Size.Width, row.Width);
+    largest.Size.Height = std::max(largest.Size.Height, row.Height);
   }
+  return largest;
 }
 
 TSize DrawnSize(TSize picture, const TSlotBox& box) {
