@@ -11,4 +11,8 @@ struct TDecodedPicture {
   int Width = 0;         // the pixels held, after any reduction while decoding
   int Height = 0;
   std::vector<std::uint8_t> Rgb; // Width * Height * 3 bytes, rows top to bottom
+  // Shown all the same, but not as the file meant it: the data ran out before the image
+  // did (the rest is grey), or parts of it could not be decoded.
+  bool DataEnded = false;
+  bool Corrupt = false;
 };

@@ -38,6 +38,21 @@ void StopEndlessScans(j_common_ptr common) {
     ERREXIT(common, JERR_BAD_PROGRESSION);
 }
 
+// Warnings arrive with msg_level -1; higher levels are trace messages. JWRN_HIT_MARKER is
+// how data looks that was cut and then closed with an end marker.
+void NoteDataWarning(j_common_ptr common, int level) {
+  if (level >= 0)
+    return;
+  auto* picture = static_cast<TDecodedPicture*>(common->client_data);
+  const int code = common->err->msg_code;
+  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)
+    picture->DataEnded = true;
+  else if (code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC || code == JWRN_NOT_SEQUENTIAL ||
+           code == JWRN_BOGUS_PROGRESSION)
+    picture->Corrupt = true;
+  ++common->err->num_warnings;
+}
+
 // Releases libjpeg's state on every way out, returned or thrown.
 struct TDecompressGuard {
   jpeg_decompress_struct& Info;
@@ -53,6 +68,8 @@ TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TDr
   TJpegErrorManager errors;
   jpeg_decompress_struct info{};
   info.err = InstallJpegErrorManager(errors);
+  errors.Manager.emit_message = NoteDataWarning;
+  info.client_data = &picture; // kept by jpeg_create_decompress
   jpeg_progress_mgr progress{};
   progress.progress_monitor = StopEndlessScans;
   TDecompressGuard guard{info};

@@ -1,6 +1,7 @@
 #pragma once
 // A whole picture set, as the programs see it from a working directory.
 
+#include "FileAccess.h"
 #include "FileInspection.h"
 #include "NeededPictures.h"
 
@@ -13,14 +14,24 @@ struct TInspectedPicture {
   TFileInspection Inspection;
 };
 
+// A folder the pictures live in that cannot be used as one: its files all share its fate.
+struct TFolderProblem {
+  std::string Path; // "obr/2"
+  TEntry Entry;
+};
+
 struct TSetInspection {
   std::filesystem::path Folder;     // the working directory the set was checked from
-  bool HasPictureFolder = false;    // Folder holds "obr"
+  TEntry PictureFolder;             // what "obr" is; a folder when all is well
   bool LooksLikePictureFolder = false; // Folder is itself an "obr" (a common mix-up)
+  std::vector<TFolderProblem> SlotFolderProblems;
   std::vector<TInspectedPicture> Pictures;
   std::vector<std::string> UnusedFiles; // files below obr that no game asks for
 
+  bool HasPictureFolder() const { return PictureFolder.Kind == TEntryKind::Folder; }
   bool EveryPictureLoads() const;
+  // The problem of the folder the picture lies in, if it has one.
+  const TFolderProblem* FolderProblemOf(const TInspectedPicture& picture) const;
 };
 
 // Only reads: no file is ever changed.

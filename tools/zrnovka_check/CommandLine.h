@@ -1,5 +1,6 @@
 #pragma once
-// picture_check [folder]: the whole program short of main, so tests can run it.
+// zrnovka-check [--all] [folder]: the whole program short of main, so tests and the
+// preparation tool can run it.
 
 #include <iosfwd>
 #include <string>

@@ -32,6 +32,8 @@ std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::v
   return unused;
 }
 
+std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
 bool HoldsSlotFolders(const fs::path& folder) {
   std::error_code unknown;
   return fs::is_directory(folder / "0", unknown) && fs::is_directory(folder / "3", unknown);
@@ -44,16 +46,34 @@ bool TSetInspection::EveryPictureLoads() const {
                      [](const TInspectedPicture& picture) { return picture.Inspection.CanBeLoaded(); });
 }
 
+const TFolderProblem* TSetInspection::FolderProblemOf(const TInspectedPicture& picture) const {
+  const std::string parent = ParentOf(picture.Needed.Path);
+  for (const TFolderProblem& problem : SlotFolderProblems)
+    if (problem.Path == parent)
+      return &problem;
+  return nullptr;
+}
+
 TSetInspection InspectPictureSet(const fs::path& folder) {
   TSetInspection set;
   set.Folder = folder;
-  std::error_code unknown;
-  set.HasPictureFolder = fs::is_directory(folder / PictureFolderName, unknown);
-  set.LooksLikePictureFolder = !set.HasPictureFolder && HoldsSlotFolders(folder);
-  for (TNeededPicture& needed : PicturesAGameNeeds()) {
+  set.PictureFolder = LookAt(folder / PictureFolderName);
+  set.LooksLikePictureFolder = !set.HasPictureFolder() && HoldsSlotFolders(folder);
+  std::vector<TNeededPicture> needed = PicturesAGameNeeds();
+  if (set.HasPictureFolder()) {
+    for (const TNeededPicture& picture : needed) {
+      const std::string parent = ParentOf(picture.Path);
+      const bool seen = std::any_of(set.SlotFolderProblems.begin(), set.SlotFolderProblems.end(),
+                                    [&](const TFolderProblem& problem) { return problem.Path == parent; });
+      const TEntry entry = LookAt(folder / parent);
+      if (parent != PictureFolderName && !seen && entry.Kind != TEntryKind::Folder)
+        set.SlotFolderProblems.push_back({parent, entry});
+    }
+  }
+  for (TNeededPicture& picture : needed) {
     // A path shared by slots is shared by slots with the same box (slots 0 and 1).
-    TFileInspection inspection = InspectPictureFile(folder / needed.Path, LargestBoxOfSlot(needed.Slots.front()));
-    set.Pictures.push_back({std::move(needed), std::move(inspection)});
+    TFileInspection inspection = InspectPictureFile(folder, picture.Path, LargestBoxOfSlot(picture.Slots.front()));
+    set.Pictures.push_back({std::move(picture), std::move(inspection)});
   }
   set.UnusedFiles = FilesNoGameAsksFor(folder, set.Pictures);
   return set;

@@ -1,5 +1,6 @@
 #include "PictureSetFixture.h"
 
+#include "JpegMarkers.h"
 #include "JpegWriter.h"
 #include "NeededPictures.h"
 
@@ -56,10 +57,10 @@ std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std
 }
 
 std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg) {
-  for (std::size_t i = 0; i + 3 < jpeg.size(); ++i)
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
-      return i + 2 + (static_cast<std::size_t>(jpeg[i + 2]) << 8 | jpeg[i + 3]);
-  throw std::invalid_argument("no scan");
+  const std::optional<std::size_t> start = ReadJpegHeader(jpeg).ImageDataOffset;
+  if (!start)
+    throw std::invalid_argument("no scan");
+  return *start;
 }
 
 void WriteCompleteSet(const TScratchFolder& folder) {

@@ -1,5 +1,5 @@
-// picture_check: tells a teacher which files of a picture set a game cannot load or will
-// show other than intended. Reads only.
+// zrnovka-check: tells a teacher which files of a picture set a game cannot load or will
+// show other than intended, and how to fix each. Reads only.
 
 #include "CommandLine.h"
 

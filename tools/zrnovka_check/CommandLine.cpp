@@ -1,0 +1,105 @@
+#include "CommandLine.h"
+
+#include "PrintableText.h"
+#include "Report.h"
+#include "SetInspection.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Usage =
+    "Použití: zrnovka-check [--all] [složka]\n"
+    "\n"
+    "Zkontroluje obrázky semen pro hru Zrnovka: každý soubor, o který si hra může říct,\n"
+    "ve složce obr uvnitř zadané složky (bez zadání v aktuální složce). Zadejte tedy\n"
+    "složku, ze které se hra spouští a která obsahuje obr, ne samotnou obr.\n"
+    "Vypíše nejdřív výsledek, pak jen soubory, které potřebují opravu, každý s příčinou\n"
+    "a příkazem k opravě. Nic nemění, jen čte.\n"
+    "\n"
+    "  --all    vypsat na konci i všechny soubory, které jsou v pořádku\n"
+    "  --help   tato nápověda\n"
+    "\n"
+    "Návratový kód: 0 hra načte všechny obrázky, 1 některé chybí nebo je nelze načíst,\n"
+    "2 kontrolu nešlo provést.\n"
+    "\n"
+    "Usage: zrnovka-check [--all] [folder]\n"
+    "\n"
+    "Checks the seed pictures of the Zrnovka game: every file a game can ask for, in the\n"
+    "folder obr inside the given folder (the current folder when none is given). Give the\n"
+    "folder the game is started from, the one that holds obr, not obr itself.\n"
+    "The verdict comes first, then only the files that need attention, each with its cause\n"
+    "and the command that fixes it. It changes nothing; it only reads.\n"
+    "\n"
+    "  --all    also list every file that is fine, at the end\n"
+    "  --help   this help\n"
+    "\n"
+    "Exit status: 0 the game loads every picture, 1 some are missing or cannot be loaded,\n"
+    "2 the check could not be made.\n";
+
+struct TOptions {
+  bool ListEveryFile = false;
+  std::optional<std::string> Folder;
+};
+
+int Check(const TOptions& options, std::ostream& out, std::ostream& errors) {
+  const fs::path folder = options.Folder ? fs::path(*options.Folder) : fs::path(".");
+  std::error_code unknown;
+  const fs::file_status status = fs::status(folder, unknown);
+  if (!fs::exists(status)) {
+    errors << "Složka „" << Printable(folder.string()) << "“ neexistuje nebo do ní nemáte přístup.\n";
+    return ExitCannotCheck;
+  }
+  if (!fs::is_directory(status)) {
+    errors << "„" << Printable(folder.string()) << "“ není složka; zadejte složku, která obsahuje obr.\n";
+    return ExitCannotCheck;
+  }
+
+  TSetInspection set = InspectPictureSet(folder);
+  // Named in the report in full, without "./" or a trailing separator.
+  fs::path shown = fs::absolute(folder, unknown).lexically_normal();
+  if (!unknown) {
+    if (!shown.has_filename())
+      shown = shown.parent_path();
+    set.Folder = shown;
+  }
+  out << FormatReport(set, {.ListEveryFile = options.ListEveryFile});
+  // Warnings alone do not fail the check: the game still runs with every picture.
+  return set.EveryPictureLoads() ? ExitAllLoad : ExitSomeDoNotLoad;
+}
+
+} // namespace
+
+int RunPictureCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+  TOptions options;
+  for (const std::string& argument : arguments) {
+    if (argument == "-h" || argument == "--help") {
+      out << Usage;
+      return ExitAllLoad;
+    }
+    if (argument == "--all") {
+      options.ListEveryFile = true;
+    } else if (argument.starts_with("-") && argument != "-") {
+      errors << "Neznámá volba „" << Printable(argument) << "“.\n\n" << Usage;
+      return ExitCannotCheck;
+    } else if (options.Folder) {
+      errors << "Zadejte nejvýš jednu složku.\n\n" << Usage;
+      return ExitCannotCheck;
+    } else {
+      options.Folder = argument;
+    }
+  }
+  try {
+    return Check(options, out, errors);
+  } catch (const std::exception& failure) {
+    // Out of memory or a failure of the system below: the check was not made, and says so.
+    errors << "Kontrolu nešlo dokončit: " << Printable(failure.what()) << "\n";
+    return ExitCannotCheck;
+  }
+}

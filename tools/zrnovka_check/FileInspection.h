@@ -1,0 +1,73 @@
+#pragma once
+// Everything a teacher should know about one file a game asks for: whether the programs
+// can load it at all, why not, and whether it will look or behave other than intended.
+
+#include "DisplayBoxes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TFinding {
+  // The game stops with an error report at this file.
+  Missing,
+  DanglingLink,
+  LinkLoop,
+  NoAccess,        // a folder on the way may not be entered
+  Unreadable,      // the file may not be read
+  ReadError,       // reading failed (a disk error, say); SystemError says how
+  Folder,          // a folder stands at the path
+  SpecialFile,     // a pipe, a device or a socket stands at the path
+  Empty,
+  NotJpeg,         // ForeignFormat names what it is, when known
+  PrintColours,    // CMYK, made for a printer
+  UnusualPrecision,
+  UnsupportedCoding,
+  HeaderCut,       // the file ends before the description of the image does
+  TooManyPixels,
+  FileTooLarge,
+  Refused,         // anything else the programs' loader refuses; LoadError says what
+  CouldNotCheck,   // the check itself failed (out of memory); SystemError says how
+  // The game shows it, but not as intended.
+  BreaksOff,
+  Damaged,
+  NotBaseline,
+  Rotated,
+  Oversized,
+};
+
+// Every finding before BreaksOff.
+bool StopsTheGame(TFinding finding);
+
+struct TFileInspection {
+  std::vector<TFinding> Findings; // empty: the file is fine
+  std::string LoadError;          // the game's error report, word for word; empty when it loads
+  std::optional<std::string> SameNameOtherCase; // for a missing file: "7.JPG" beside it
+  std::string LinkTarget;         // where a link that leads nowhere points
+  std::string ForeignFormat;      // "PNG", "GIF"... for a file that is not a JPEG
+  std::string SystemError;        // the system's words for a read error
+  std::optional<std::uint8_t> FrameMarker;
+  int Precision = 8;
+  int ExifOrientation = 1;
+  TSize Picture;                  // the size the file states
+  std::uintmax_t FileBytes = 0;
+  std::int64_t TimesTheShownPixels = 0;
+
+  bool IsFine() const { return Findings.empty(); }
+  bool CanBeLoaded() const;
+};
+
+// The text of the game's error report for a message: a full stop is added after a letter or a digit.
+std::string WithFullStop(std::string message);
+
+// A picture holding more than this many times the pixels its box shows is flagged: even
+// decoded at libjpeg's smallest scale (1/8 each way) it is more than the box can show, so
+// the time spent reading it is wasted on every question.
+constexpr std::int64_t OversizedFactor = 64;
+
+// folder: where the game is started; relativePath: the file as the game names it
+// ("obr/0/7.jpg"); box: the box of the slot it is shown in.
+TFileInspection InspectPictureFile(const std::filesystem::path& folder, const std::string& relativePath,
+                                   const TSlotBox& box);

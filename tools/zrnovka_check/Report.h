@@ -1,0 +1,14 @@
+#pragma once
+// The checker's report, problems first: the verdict and the counts, then each file that
+// needs attention with its cause and its fix, then files no game reads; every file with
+// its state only when asked for.
+
+#include "SetInspection.h"
+
+#include <string>
+
+struct TReportOptions {
+  bool ListEveryFile = false;
+};
+
+std::string FormatReport(const TSetInspection& set, const TReportOptions& options = {});
