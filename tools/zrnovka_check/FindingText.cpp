@@ -115,10 +115,10 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
     return {"Data obrázku jsou místy poškozená; hra ho ukáže s vadami.", CopyAgain};
   case TFinding::NotBaseline:
     return {"Je to " + CodingName(inspection.FrameMarker.value_or(0)) +
-                "; hra ho ukáže, ale počítá s obyčejným JPEG (baseline).",
+                "; hra ho ukáže, ale obyčejný JPEG (baseline) načte rychleji.",
             "convert " + path + " -interlace none " + path};
   case TFinding::Rotated:
-    return {"Fotoaparát ho uložil otočený a jen poznámkou v souboru (EXIF) žádá, aby se při zobrazení otočil; "
+    return {"Fotoaparát ho uložil otočený a jen poznámkou v souboru (EXIF) říká, jak ho narovnat; "
             "hra poznámku nečte a ukáže ho " +
                 HowItShows(inspection.ExifOrientation) + ".",
             "exiftran -ai " + path};

@@ -110,12 +110,12 @@ TEST(InspectPictureFile, TellsEachTroubleByItsCauseAndQuotesTheGameWordForWord) 
          folder.Write(Checked, GradientJpeg(16, 16));
          fs::resize_file(file, std::uintmax_t{6} << 30);
        }, {TFinding::FileTooLarge}, "Picture file too large (over 128 MiB): " + Checked + "."},
-      {"printing colours (CMYK)", Bytes(CmykJpeg(32, 24)), {TFinding::PrintColours}, "JPEG error #27."},
-      {"12-bit samples", Bytes(WithFrameByte(baseline, 4, 12)), {TFinding::UnusualPrecision}, "JPEG error #15."},
-      {"lossless coding", Bytes(WithFrameByte(baseline, 1, 0xC3)), {TFinding::UnsupportedCoding}, "JPEG error #60."},
+      {"printing colours (CMYK)", Bytes(CmykJpeg(32, 24)), {TFinding::PrintColours}, "JPEG error #26."},
+      {"12-bit samples", Bytes(WithFrameByte(baseline, 4, 12)), {TFinding::UnusualPrecision}, "JPEG error #14."},
+      {"lossless coding", Bytes(WithFrameByte(baseline, 1, 0xC3)), {TFinding::UnsupportedCoding}, "JPEG error #59."},
       {"65500 x 65500 claimed", Bytes(WithClaimedSize(baseline, 65500, 65500)), {TFinding::TooManyPixels},
-       "JPEG error #42."},
-      {"cut inside its header", Bytes(CutInsideTheFrameHeader(baseline)), {TFinding::HeaderCut}, "JPEG error #41."},
+       "JPEG error #40."},
+      {"cut inside its header", Bytes(CutInsideTheFrameHeader(baseline)), {TFinding::HeaderCut}, "JPEG error #10."},
   };
   for (const TFileCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -181,7 +181,10 @@ TEST(InspectPictureFile, TellsAFileItMayNotReadFromAnEmptyAndAMissingOne) {
   fs::permissions(folder.Path() / "obr/2", fs::perms::none);
   {
     const TPermissionsApply permissionsApply;
-    if (::access((folder.Path() / Checked).c_str(), R_OK) == 0) {
+    // Tried by opening: access() grants root everything whatever its capabilities.
+    const int probe = ::open((folder.Path() / Checked).c_str(), O_RDONLY);
+    if (probe >= 0) {
+      ::close(probe);
       fs::permissions(folder.Path() / "obr/2", fs::perms::owner_all);
       GTEST_SKIP() << "this user reads files whatever their permissions (capabilities could not be set aside)";
     }

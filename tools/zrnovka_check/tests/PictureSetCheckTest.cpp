@@ -1,11 +1,13 @@
 #include "CommandLine.h"
 #include "CzechWording.h"
+#include "PrintableText.h"
 #include "PictureSetFixture.h"
 #include "SetInspection.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -87,35 +89,105 @@ TEST_F(SpoiledSet, EachFileGetsItsOwnStateAndTheRestAreFine) {
   EXPECT_FALSE(set.EveryPictureLoads());
 }
 
-TEST_F(SpoiledSet, ReportNamesEachTroubleAndTheCheckFails) {
+// The report with the scratch folder's name put back as "SLOŽKA", so it can be compared whole.
+std::string WithFolderNamed(std::string report, const fs::path& folder) {
+  const std::string name = folder.string();
+  for (std::size_t at; (at = report.find(name)) != std::string::npos;)
+    report.replace(at, name.size(), "SLOŽKA");
+  return report;
+}
+
+TEST_F(SpoiledSet, ReportLeadsWithTheProblemsEachWithItsCauseAndFix) {
   const auto before = Snapshot(Folder.Path());
   const TRun run = RunCheck({Folder.Path().string()});
   EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
   EXPECT_EQ(run.Errors, "");
   EXPECT_EQ(Snapshot(Folder.Path()), before) << "the checker changed a file";
 
-  // Whole lines, so a state cannot drift to another file's line unnoticed.
+  // Line by line, so a cause cannot drift to another file unnoticed; nothing about the
+  // 117 files that are fine.
+  const std::string expected =
+      "Kontrola obrázků hry Zrnovka ve složce SLOŽKA\n"
+      "\n"
+      "Hra se u 4 souborů zastaví s chybovým hlášením a obrázky té otázky neukáže. Ty je třeba opravit.\n"
+      "Celkem 126 souborů: 117 v pořádku, 5 s upozorněním, 4 nelze načíst.\n"
+      "Příkazy k opravám spouštějte v této složce.\n"
+      "\n"
+      "Nelze načíst:\n"
+      "  obr/0/0.jpg (Bob koňský)\n"
+      "    Soubor chybí. Hra ohlásí „Cannot open file obr/0/0.jpg.“\n"
+      "    Oprava: uložte sem obrázek JPEG s tímto jménem\n"
+      "  obr/1/0.jpg (Bob koňský)\n"
+      "    Není to obrázek JPEG, ale GIF, jen má příponu .jpg. Hra ohlásí „JPEG error #52.“\n"
+      "    Oprava: convert gif:obr/1/0.jpg -quality 90 obr/1/0.jpg\n"
+      "  obr/1/1.jpg (Cizrna beraní)\n"
+      "    Soubor chybí. Je tu „1.JPG“, jenže hra rozlišuje velká a malá písmena. Hra ohlásí „Cannot open file "
+      "obr/1/1.jpg.“\n"
+      "    Oprava: mv obr/1/1.JPG obr/1/1.jpg\n"
+      "  obr/2/0.jpg (Bob koňský)\n"
+      "    Soubor je prázdný (0 bajtů), nejspíš se nedokopíroval. Hra ohlásí „JPEG error #41.“\n"
+      "    Oprava: zkopírujte obrázek znovu z původního místa (z fotoaparátu, zálohy)\n"
+      "\n"
+      "S upozorněním (hra je ukáže, ale ne tak, jak mají vypadat):\n"
+      "  obr/0/1.jpg (Cizrna beraní)\n"
+      "    Je zbytečně velký: 2000 × 1600 pixelů, 73krát víc, než ukáže jeho rámeček 233 × 233; zdržuje načítání "
+      "otázky.\n"
+      "    Oprava: convert obr/0/1.jpg -resize 466x466 obr/0/1.jpg\n"
+      "  obr/3/0.jpg (Bob koňský)\n"
+      "    Soubor je useknutý: data končí dřív než obrázek, takže hra jeho zbytek ukáže šedě.\n"
+      "    Oprava: zkopírujte obrázek znovu z původního místa (z fotoaparátu, zálohy)\n"
+      "  obr/3/1.jpg (Cizrna beraní)\n"
+      "    Je to progresivní JPEG; hra ho ukáže, ale obyčejný JPEG (baseline) načte rychleji.\n"
+      "    Oprava: convert obr/3/1.jpg -interlace none obr/3/1.jpg\n"
+      "  obr/3/2.jpg (Čirok cukrový)\n"
+      "    Fotoaparát ho uložil otočený a jen poznámkou v souboru (EXIF) říká, jak ho narovnat; hra poznámku nečte a "
+      "ukáže ho na boku.\n"
+      "    Oprava: exiftran -ai obr/3/2.jpg\n"
+      "  obr/neni.jpg (zástupný obrázek místo obr/0 a obr/1 u 10 semen)\n"
+      "    Je to progresivní JPEG; hra ho ukáže, ale obyčejný JPEG (baseline) načte rychleji.\n"
+      "    Oprava: convert obr/neni.jpg -interlace none obr/neni.jpg\n"
+      "    Fotoaparát ho uložil otočený a jen poznámkou v souboru (EXIF) říká, jak ho narovnat; hra poznámku nečte a "
+      "ukáže ho vzhůru nohama.\n"
+      "    Oprava: exiftran -ai obr/neni.jpg\n"
+      "\n"
+      "Soubory navíc, které žádná hra nečte (jméno nesedí, nebo semeno má v té složce zástupný obrázek):\n"
+      "  obr/0/4.jpg\n"
+      "  obr/1/1.JPG\n";
+  EXPECT_EQ(WithFolderNamed(run.Out, Folder.Path()), expected);
+}
+
+TEST_F(SpoiledSet, EveryFileIsListedOnlyWhenAskedFor) {
+  const TRun run = RunCheck({"--all", Folder.Path().string()});
+  EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
   const char* const lines[] = {
+      "\nVšechny soubory\n\nSložka obr/0 (rámeček 233 × 233; větší obrázek se do něj zmenší)\n",
       "  obr/0/0.jpg    Bob koňský                      chybí\n",
-      "  obr/1/0.jpg    Bob koňský                      není to JPEG (nezačíná bajty FF D8); hra ohlásí „JPEG error #52“\n",
-      "  obr/2/0.jpg    Bob koňský                      prázdný soubor (0 bajtů); hra ohlásí „JPEG error #41“\n",
-      "  obr/3/0.jpg    Bob koňský                      useknutý: data končí dřív než obrázek, zbytek hra ukáže šedý\n",
-      "  obr/3/1.jpg    Cizrna beraní                   progresivní JPEG, ne základní (baseline): načte se, ale uložte "
-      "ho raději jako baseline\n",
-      "  obr/3/2.jpg    Čirok cukrový                   otočený značkou EXIF (Orientation = 6): hra značku nepoužije a "
-      "ukáže ho na boku\n",
-      "  obr/0/1.jpg    Cizrna beraní                   zbytečně velký: 2000 × 1600, 73krát víc pixelů, než ukáže jeho "
-      "rámeček 233 × 233; zdržuje načítání otázky\n",
-      "  obr/1/1.jpg    Cizrna beraní                   chybí (je tu „1.JPG“, ale na velkých a malých písmenech záleží)\n",
       "  obr/1/2.jpg    Čirok cukrový                   v pořádku\n",
-      "  obr/neni.jpg   místo obr/0 a obr/1 u 10 semen  progresivní JPEG, ne základní (baseline): načte se, ale uložte "
-      "ho raději jako baseline; otočený značkou EXIF (Orientation = 3): hra značku nepoužije a ukáže ho vzhůru nohama\n",
-      "  obr/0/4.jpg\n",
-      "Celkem 126 souborů: 117 v pořádku, 5 s upozorněním, 4 nelze načíst.\n",
-      "Hra se u 4 souborů zastaví s chybovým hlášením a obrázky té otázky neukáže. Ty je třeba doplnit nebo opravit.\n",
+      "  obr/neni.jpg   místo obr/0 a obr/1 u 10 semen  není baseline, otočený\n",
   };
   for (const char* line : lines)
     EXPECT_NE(run.Out.find(line), std::string::npos) << "missing line:\n" << line << "in:\n" << run.Out;
+  EXPECT_EQ(RunCheck({Folder.Path().string()}).Out.find("v pořádku\n"), std::string::npos);
+}
+
+TEST_F(SpoiledSet, AFolderThatIsNotThereIsOneFindingAndNamesAreEscaped) {
+  fs::remove_all(Folder.Path() / "obr/2");
+  Folder.Write("obr/3/\x1b]0;hacked\x07\x9b" "2J.jpg", {1});
+  const TRun run = RunCheck({Folder.Path().string()});
+  EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
+  const char* const lines[] = {
+      "Hra se u 30 souborů zastaví s chybovým hlášením a obrázky té otázky neukáže. Ty je třeba opravit.\n",
+      "Nelze načíst:\n"
+      "  obr/2/ (27 souborů)\n"
+      "    Složka obr/2 chybí. Hra ohlásí u každého z nich chybu jako „Cannot open file obr/2/0.jpg.“\n"
+      "    Oprava: vytvořte složku obr/2 a uložte do ní obrázky\n"
+      "  obr/0/0.jpg (Bob koňský)\n",
+      "  obr/3/\\x1B]0;hacked\\x07\\x9B2J.jpg\n",
+  };
+  for (const char* line : lines)
+    EXPECT_NE(run.Out.find(line), std::string::npos) << "missing line:\n" << line << "in:\n" << run.Out;
+  EXPECT_EQ(run.Out.find("obr/2/1.jpg"), std::string::npos) << "listed file by file";
+  EXPECT_EQ(run.Out.find('\x1b'), std::string::npos) << "a control character reached the terminal";
 }
 
 TEST(PictureCheck, CommittedSampleSetIsFineThroughout) {
@@ -127,20 +199,45 @@ TEST(PictureCheck, CommittedSampleSetIsFineThroughout) {
 
   const TRun run = RunCheck({sample.string()});
   EXPECT_EQ(run.Status, ExitAllLoad);
-  EXPECT_NE(run.Out.find("Všechny obrázky jsou v pořádku.\n"), std::string::npos) << run.Out;
+  EXPECT_EQ(WithFolderNamed(run.Out, sample.lexically_normal()),
+            "Kontrola obrázků hry Zrnovka ve složce SLOŽKA\n"
+            "\n"
+            "Všechny obrázky jsou v pořádku.\n"
+            "Celkem 126 souborů: 126 v pořádku, 0 s upozorněním, 0 nelze načíst.\n");
 }
 
-TEST(PictureCheck, FolderWithoutPicturesFailsAndSaysWhere) {
-  TScratchFolder folder;
-  // The obr folder itself, handed over by mistake.
-  folder.Write("obr/0/0.jpg", GradientJpeg(48, 36));
-  folder.Write("obr/3/0.jpg", GradientJpeg(48, 36));
-  const TRun run = RunCheck({(folder.Path() / "obr").string()});
-  EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
-  EXPECT_NE(run.Out.find("Celkem 126 souborů: 0 v pořádku, 0 s upozorněním, 126 nelze načíst.\n"), std::string::npos);
-  EXPECT_NE(run.Out.find("není podsložka obr"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("zadejte složku, která obr obsahuje (" + folder.Path().string() + ")"), std::string::npos)
-      << run.Out;
+struct TNoPictureFolderCase {
+  const char* What;
+  std::function<void(const TScratchFolder&)> SetUp;
+  std::string Checked; // below the scratch folder
+  std::string Says;    // the one line after the heading; "NAD" stands for the scratch folder
+};
+
+TEST(PictureCheck, AFolderWithoutObrIsSaidInOneLine) {
+  const TNoPictureFolderCase cases[] = {
+      {"obr itself, handed over by mistake", [](const TScratchFolder& folder) {
+         folder.Write("obr/0/0.jpg", GradientJpeg(48, 36));
+         folder.Write("obr/3/0.jpg", GradientJpeg(48, 36));
+       }, "obr", "Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check NAD).\n"},
+      {"no obr at all", [](const TScratchFolder& folder) { folder.Write("fotky/1.jpg", {1}); }, "",
+       "Ve složce není složka obr, takže hra tu nenajde žádný obrázek.\n"},
+      {"obr is a file", [](const TScratchFolder& folder) { folder.Write("obr", {1}); }, "",
+       "obr není složka, ale soubor. Hra proto nenačte žádný obrázek.\n"},
+      {"obr is a link to nowhere", [](const TScratchFolder& folder) { fs::create_symlink("pryč", folder.Path() / "obr"); },
+       "", "obr je odkaz na „pryč“, který neexistuje. Hra proto nenačte žádný obrázek.\n"},
+  };
+  for (const TNoPictureFolderCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TScratchFolder folder;
+    c.SetUp(folder);
+    const fs::path checked = c.Checked.empty() ? folder.Path() : folder.Path() / c.Checked;
+    const TRun run = RunCheck({checked.string()});
+    EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
+    std::string says = c.Says;
+    if (const std::size_t at = says.find("NAD"); at != std::string::npos)
+      says.replace(at, 3, folder.Path().string());
+    EXPECT_EQ(run.Out, "Kontrola obrázků hry Zrnovka ve složce " + checked.string() + "\n" + says);
+  }
 }
 
 struct TArgumentCase {
@@ -156,7 +253,9 @@ TEST(PictureCheck, WrongArgumentsGetAClearErrorAndNoCheck) {
   const std::string file = (folder.Path() / "file.txt").string();
   const std::string nowhere = (folder.Path() / "nowhere").string();
   const TArgumentCase cases[] = {
-      {"help", {"--help"}, ExitAllLoad, "Použití: picture_check [složka]"},
+      {"help", {"--help"}, ExitAllLoad, "Použití: zrnovka-check [--all] [složka]"},
+      {"help in English too", {"--all", "--help"}, ExitAllLoad, "Usage: zrnovka-check [--all] [folder]"},
+      {"an unknown option", {"--fix"}, ExitCannotCheck, "Neznámá volba „--fix“"},
       {"no such folder", {nowhere}, ExitCannotCheck, "neexistuje"},
       {"a file, not a folder", {file}, ExitCannotCheck, "není složka"},
       {"two folders", {folder.Path().string(), folder.Path().string()}, ExitCannotCheck, "nejvýš jednu složku"},
@@ -177,6 +276,20 @@ TEST(CzechWording, CountsTakeTheirNounForm) {
   for (const auto& [count, text] : cases)
     EXPECT_EQ(Counted(count, "soubor", "soubory", "souborů"), text);
   EXPECT_EQ(PaddedTo("Čočka", 7), "Čočka  ");
+}
+
+TEST(Printable, EscapesControlCharactersAndBrokenBytesAndKeepsCzech) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Čočka 7.jpg", "Čočka 7.jpg"},
+      {"a\nb", "a\\x0Ab"},
+      {"\x1b[2J\x7f", "\\x1B[2J\\x7F"},
+      {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},     // the C1 control CSI, well formed
+      {"\xff\xc4", "\\xFF\\xC4"},           // not UTF-8
+      {"\xe2\x82", "\\xE2\\x82"},           // cut inside a character
+      {"\xf0\x9f\x8c\xbe", "\xf0\x9f\x8c\xbe"}, // a sheaf of rice: printable
+  };
+  for (const auto& [raw, shown] : cases)
+    EXPECT_EQ(Printable(raw), shown);
 }
 
 } // namespace
