@@ -28,7 +28,7 @@ grep -q 'set(CPACK_PACKAGE_NAME "zrnovka")' "$cpack_config" || fail "CPackConfig
 grep -q 'set(CPACK_GENERATOR "DEB")' "$cpack_config" || fail "CPackConfig.cmake does not make a Debian package"
 grep -q 'CPACK_DEBIAN_PACKAGE_DEPENDS ".*libqt6widgets6' "$cpack_config" || fail "the package does not depend on Qt Widgets"
 
-for program in seedquiz-splash seedquiz-panels seedquiz-backdrop picture_check; do
+for program in seedquiz-splash seedquiz-panels seedquiz-backdrop zrnovka-check; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is missing or not executable"
 done
 
@@ -36,7 +36,7 @@ done
 data="$root/usr/share/zrnovka"
 diff -r "$source/sample/obr" "$data/obr" >"$scratch/obr.diff" || fail "usr/share/zrnovka/obr differs from sample/obr: $(head -5 "$scratch/obr.diff")"
 # And the packaged checker, run in the packaged folder, finds every picture a game needs.
-"$root/usr/bin/picture_check" "$data" >"$scratch/check.txt" || fail "picture_check fails on the packaged set: $(tail -3 "$scratch/check.txt")"
+"$root/usr/bin/zrnovka-check" "$data" >"$scratch/check.txt" || fail "zrnovka-check fails on the packaged set: $(tail -3 "$scratch/check.txt")"
 
 icon="$root/usr/share/icons/hicolor/scalable/apps/zrnovka.svg"
 [ -s "$icon" ] || fail "the icon is missing"
