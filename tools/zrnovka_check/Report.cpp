@@ -102,11 +102,10 @@ void WriteFile(TReportWriter& out, const TInspectedPicture& picture, bool stoppi
     if (StopsTheGame(finding) != stopping)
       continue;
     const TFindingText text = ExplainFinding(finding, inspection, picture.Needed.Path, box);
-    std::string cause = "    " + text.Cause;
+    out.Line("    " + text.Cause);
     if (stopping && !quoted && !inspection.LoadError.empty())
-      cause += " Hra ohlásí „" + inspection.LoadError + "“";
+      out.Line("    Hra ohlásí: „" + inspection.LoadError + "“");
     quoted = true;
-    out.Line(cause);
     if (!text.Fix.empty())
       out.Line("    Oprava: " + text.Fix);
   }
@@ -122,8 +121,8 @@ void WriteFolderProblem(TReportWriter& out, const TSetInspection& set, const TFo
       firstError = picture.Inspection.LoadError;
   }
   out.Line("  " + problem.Path + "/ (" + Counted(files, "soubor", "soubory", "souborů") + ")");
-  out.Line("    " + FolderCause(problem.Path, problem.Entry) + " Hra ohlásí u každého z nich chybu jako „" + firstError +
-           "“");
+  out.Line("    " + FolderCause(problem.Path, problem.Entry));
+  out.Line("    Hra ohlásí u každého z nich chybu jako: „" + firstError + "“");
   out.Line(problem.Entry.Kind == TEntryKind::NoAccess ? "    Oprava: chmod -R a+rX obr"
                                                       : "    Oprava: vytvořte složku " + problem.Path +
                                                             " a uložte do ní obrázky");

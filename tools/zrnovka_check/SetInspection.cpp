@@ -34,6 +34,12 @@ std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::v
 
 std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
+// A folder that may be looked at but not entered is of no more use to the game than none.
+TEntry LookAtFolder(const fs::path& folder) {
+  const TEntry entry = LookAt(folder);
+  return entry.Kind == TEntryKind::Folder ? LookAt(folder / ".") : entry;
+}
+
 bool HoldsSlotFolders(const fs::path& folder) {
   std::error_code unknown;
   return fs::is_directory(folder / "0", unknown) && fs::is_directory(folder / "3", unknown);
@@ -57,7 +63,7 @@ const TFolderProblem* TSetInspection::FolderProblemOf(const TInspectedPicture& p
 TSetInspection InspectPictureSet(const fs::path& folder) {
   TSetInspection set;
   set.Folder = folder;
-  set.PictureFolder = LookAt(folder / PictureFolderName);
+  set.PictureFolder = LookAtFolder(folder / PictureFolderName);
   set.LooksLikePictureFolder = !set.HasPictureFolder() && HoldsSlotFolders(folder);
   std::vector<TNeededPicture> needed = PicturesAGameNeeds();
   if (set.HasPictureFolder()) {
@@ -65,7 +71,7 @@ TSetInspection InspectPictureSet(const fs::path& folder) {
       const std::string parent = ParentOf(picture.Path);
       const bool seen = std::any_of(set.SlotFolderProblems.begin(), set.SlotFolderProblems.end(),
                                     [&](const TFolderProblem& problem) { return problem.Path == parent; });
-      const TEntry entry = LookAt(folder / parent);
+      const TEntry entry = LookAtFolder(folder / parent);
       if (parent != PictureFolderName && !seen && entry.Kind != TEntryKind::Folder)
         set.SlotFolderProblems.push_back({parent, entry});
     }

@@ -2,6 +2,7 @@
 #include "JpegMarkers.h"
 #include "JpegWriter.h"
 #include "PictureSetFixture.h"
+#include "SetInspection.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,14 @@ TEST(InspectPictureFile, TellsAFileItMayNotReadFromAnEmptyAndAMissingOne) {
       EXPECT_EQ(inspection.Findings, std::vector<TFinding>{finding});
       EXPECT_EQ(inspection.LoadError, "Cannot open file " + path + ".");
     }
+    // The files of a folder that may not be entered share one finding, the folder's.
+    const TSetInspection set = InspectPictureSet(folder.Path());
+    const std::vector<std::pair<std::string, TEntryKind>> expected = {
+        {"obr/0", TEntryKind::Missing}, {"obr/1", TEntryKind::Missing}, {"obr/2", TEntryKind::NoAccess}};
+    std::vector<std::pair<std::string, TEntryKind>> found;
+    for (const TFolderProblem& problem : set.SlotFolderProblems)
+      found.emplace_back(problem.Path, problem.Entry.Kind);
+    EXPECT_EQ(found, expected);
   }
   fs::permissions(folder.Path() / "obr/2", fs::perms::owner_all);
 }

@@ -115,17 +115,20 @@ TEST_F(SpoiledSet, ReportLeadsWithTheProblemsEachWithItsCauseAndFix) {
       "\n"
       "Nelze načíst:\n"
       "  obr/0/0.jpg (Bob koňský)\n"
-      "    Soubor chybí. Hra ohlásí „Cannot open file obr/0/0.jpg.“\n"
+      "    Soubor chybí.\n"
+      "    Hra ohlásí: „Cannot open file obr/0/0.jpg.“\n"
       "    Oprava: uložte sem obrázek JPEG s tímto jménem\n"
       "  obr/1/0.jpg (Bob koňský)\n"
-      "    Není to obrázek JPEG, ale GIF, jen má příponu .jpg. Hra ohlásí „JPEG error #52.“\n"
+      "    Není to obrázek JPEG, ale GIF, jen má příponu .jpg.\n"
+      "    Hra ohlásí: „JPEG error #52.“\n"
       "    Oprava: convert gif:obr/1/0.jpg -quality 90 obr/1/0.jpg\n"
       "  obr/1/1.jpg (Cizrna beraní)\n"
-      "    Soubor chybí. Je tu „1.JPG“, jenže hra rozlišuje velká a malá písmena. Hra ohlásí „Cannot open file "
-      "obr/1/1.jpg.“\n"
+      "    Soubor chybí. Je tu „1.JPG“, jenže hra rozlišuje velká a malá písmena.\n"
+      "    Hra ohlásí: „Cannot open file obr/1/1.jpg.“\n"
       "    Oprava: mv obr/1/1.JPG obr/1/1.jpg\n"
       "  obr/2/0.jpg (Bob koňský)\n"
-      "    Soubor je prázdný (0 bajtů), nejspíš se nedokopíroval. Hra ohlásí „JPEG error #41.“\n"
+      "    Soubor je prázdný (0 bajtů), nejspíš se nedokopíroval.\n"
+      "    Hra ohlásí: „JPEG error #41.“\n"
       "    Oprava: zkopírujte obrázek znovu z původního místa (z fotoaparátu, zálohy)\n"
       "\n"
       "S upozorněním (hra je ukáže, ale ne tak, jak mají vypadat):\n"
@@ -179,7 +182,8 @@ TEST_F(SpoiledSet, AFolderThatIsNotThereIsOneFindingAndNamesAreEscaped) {
       "Hra se u 30 souborů zastaví s chybovým hlášením a obrázky té otázky neukáže. Ty je třeba opravit.\n",
       "Nelze načíst:\n"
       "  obr/2/ (27 souborů)\n"
-      "    Složka obr/2 chybí. Hra ohlásí u každého z nich chybu jako „Cannot open file obr/2/0.jpg.“\n"
+      "    Složka obr/2 chybí.\n"
+      "    Hra ohlásí u každého z nich chybu jako: „Cannot open file obr/2/0.jpg.“\n"
       "    Oprava: vytvořte složku obr/2 a uložte do ní obrázky\n"
       "  obr/0/0.jpg (Bob koňský)\n",
       "  obr/3/\\x1B]0;hacked\\x07\\x9B2J.jpg\n",
@@ -190,7 +194,7 @@ TEST_F(SpoiledSet, AFolderThatIsNotThereIsOneFindingAndNamesAreEscaped) {
   EXPECT_EQ(run.Out.find('\x1b'), std::string::npos) << "a control character reached the terminal";
 }
 
-TEST(PictureCheck, CommittedSampleSetIsFineThroughout) {
+TEST(ZrnovkaCheck, CommittedSampleSetIsFineThroughout) {
   const fs::path sample = fs::path(ZRNOVKA_SOURCE_DIR) / "sample";
   const TSetInspection set = InspectPictureSet(sample);
   for (const TInspectedPicture& picture : set.Pictures)
@@ -213,7 +217,7 @@ struct TNoPictureFolderCase {
   std::string Says;    // the one line after the heading; "NAD" stands for the scratch folder
 };
 
-TEST(PictureCheck, AFolderWithoutObrIsSaidInOneLine) {
+TEST(ZrnovkaCheck, AFolderWithoutObrIsSaidInOneLine) {
   const TNoPictureFolderCase cases[] = {
       {"obr itself, handed over by mistake", [](const TScratchFolder& folder) {
          folder.Write("obr/0/0.jpg", GradientJpeg(48, 36));
@@ -247,7 +251,7 @@ struct TArgumentCase {
   const char* Says; // in the output or the error output
 };
 
-TEST(PictureCheck, WrongArgumentsGetAClearErrorAndNoCheck) {
+TEST(ZrnovkaCheck, WrongArgumentsGetAClearErrorAndNoCheck) {
   TScratchFolder folder;
   folder.Write("file.txt", {'x'});
   const std::string file = (folder.Path() / "file.txt").string();
