@@ -6,6 +6,8 @@
 #include "SeedCatalogue.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <sstream>
 
 namespace {
@@ -68,12 +70,25 @@ std::string FolderCause(const std::string& name, const TEntry& entry) {
   return {};
 }
 
+// A folder name as a shell reads it: quoted unless it is plain.
+std::string ShellWord(const std::string& word) {
+  const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-+,").find(c) != std::string_view::npos;
+  });
+  if (plain)
+    return word;
+  std::string quoted = "'";
+  for (const char c : word)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 // When obr itself is not there, no file needs listing: one line says it all.
 void WritePictureFolderProblem(TReportWriter& out, const TSetInspection& set) {
   if (set.LooksLikePictureFolder) {
     std::string parent = set.Folder.parent_path().string();
     out.Line("Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check " +
-             (parent.empty() ? std::string("..") : parent) + ").");
+             ShellWord(parent.empty() ? std::string("..") : parent) + ").");
   } else if (set.PictureFolder.Kind == TEntryKind::Missing) {
     out.Line("Ve složce není složka obr, takže hra tu nenajde žádný obrázek.");
   } else {

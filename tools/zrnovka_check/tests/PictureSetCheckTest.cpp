@@ -223,6 +223,12 @@ TEST(ZrnovkaCheck, AFolderWithoutObrIsSaidInOneLine) {
          folder.Write("obr/0/0.jpg", GradientJpeg(48, 36));
          folder.Write("obr/3/0.jpg", GradientJpeg(48, 36));
        }, "obr", "Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check NAD).\n"},
+      {"obr itself, in a folder whose name needs quoting", [](const TScratchFolder& folder) {
+         folder.Write("moje fotky/obr/0/0.jpg", GradientJpeg(48, 36));
+         folder.Write("moje fotky/obr/3/0.jpg", GradientJpeg(48, 36));
+       }, "moje fotky/obr",
+       "Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check 'NAD/moje "
+       "fotky').\n"},
       {"no obr at all", [](const TScratchFolder& folder) { folder.Write("fotky/1.jpg", {1}); }, "",
        "Ve složce není složka obr, takže hra tu nenajde žádný obrázek.\n"},
       {"obr is a file", [](const TScratchFolder& folder) { folder.Write("obr", {1}); }, "",
