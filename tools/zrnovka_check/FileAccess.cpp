@@ -34,7 +34,7 @@ TEntry LookAt(const fs::path& path) {
   TEntry entry;
   std::error_code error;
   const fs::file_status own = fs::symlink_status(path, error);
-  if (error && !fs::exists(own)) {
+  if (error) {
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
       entry.Kind = TEntryKind::Missing;
     else if (error == std::errc::permission_denied)

@@ -67,13 +67,14 @@ TSetInspection InspectPictureSet(const fs::path& folder) {
   set.LooksLikePictureFolder = !set.HasPictureFolder() && HoldsSlotFolders(folder);
   std::vector<TNeededPicture> needed = PicturesAGameNeeds();
   if (set.HasPictureFolder()) {
-    for (const TNeededPicture& picture : needed) {
-      const std::string parent = ParentOf(picture.Path);
-      const bool seen = std::any_of(set.SlotFolderProblems.begin(), set.SlotFolderProblems.end(),
-                                    [&](const TFolderProblem& problem) { return problem.Path == parent; });
-      const TEntry entry = LookAtFolder(folder / parent);
-      if (parent != PictureFolderName && !seen && entry.Kind != TEntryKind::Folder)
-        set.SlotFolderProblems.push_back({parent, entry});
+    std::set<std::string> slotFolders;
+    for (const TNeededPicture& picture : needed)
+      slotFolders.insert(ParentOf(picture.Path));
+    slotFolders.erase(PictureFolderName.string()); // the placeholders' own folder, looked at above
+    for (const std::string& slotFolder : slotFolders) {
+      const TEntry entry = LookAtFolder(folder / slotFolder);
+      if (entry.Kind != TEntryKind::Folder)
+        set.SlotFolderProblems.push_back({slotFolder, entry});
     }
   }
   for (TNeededPicture& picture : needed) {
