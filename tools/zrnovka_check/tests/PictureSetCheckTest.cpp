@@ -157,6 +157,8 @@ TEST_F(SpoiledSet, ReportLeadsWithTheProblemsEachWithItsCauseAndFix) {
       "  obr/0/4.jpg\n"
       "  obr/1/1.JPG\n";
   EXPECT_EQ(WithFolderNamed(run.Out, Folder.Path()), expected);
+  // Checked from inside the folder (the working directory here), the game's words stay the same.
+  EXPECT_EQ(WithFolderNamed(RunCheck({}).Out, Folder.Path()), expected);
 }
 
 TEST_F(SpoiledSet, EveryFileIsListedOnlyWhenAskedFor) {
