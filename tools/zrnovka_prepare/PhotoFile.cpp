@@ -1,0 +1,90 @@
+#include "PhotoFile.h"
+
+#include "JpegWriter.h"
+#include "OutputSize.h"
+
+#include <QColorSpace>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+bool TurnedAQuarter(const QImageReader& reader) {
+  return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
+TSize Swapped(TSize size) { return {size.Height, size.Width}; }
+
+// Baseline RGB with no transparency and the colours as an sRGB screen shows them: the
+// programs decode the bytes as they are and know no colour profiles.
+QImage ForScreen(QImage image) {
+  if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
+    image.convertToColorSpace(QColorSpace::SRgb);
+  if (image.hasAlphaChannel()) {
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    image = opaque;
+  }
+  return image.convertToFormat(QImage::Format_RGB888);
+}
+
+std::vector<std::uint8_t> PackedRows(const QImage& rgb) {
+  const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
+  std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(&pixels[rowBytes * static_cast<std::size_t>(y)], rgb.constScanLine(y), rowBytes);
+  return pixels;
+}
+
+} // namespace
+
+TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
+  QImageReader reader(QtPath(path));
+  reader.setAutoTransform(true);
+  const QSize stored = reader.size();
+  if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
+    return {false, reader.errorString().toStdString(), {}, false};
+  const bool turned = TurnedAQuarter(reader);
+  const TSize size{stored.width(), stored.height()};
+  return {true, "", turned ? Swapped(size) : size, turned};
+}
+
+std::string ConvertPhoto(const std::filesystem::path& source, int slot, const std::filesystem::path& target) {
+  QImageReader reader(QtPath(source));
+  reader.setAutoTransform(true);
+  const QSize stored = reader.size();
+  if (!stored.isValid() || stored.isEmpty())
+    return reader.errorString().toStdString();
+  const bool turned = TurnedAQuarter(reader);
+  const TSize upright = turned ? TSize{stored.height(), stored.width()} : TSize{stored.width(), stored.height()};
+  const TOutputSize output = OutputSizeFor(slot, upright);
+
+  // The reader scales before it turns the picture, and reads a JPEG at a reduced scale.
+  const TSize storedScaled = turned ? Swapped(output.Scaled) : output.Scaled;
+  reader.setScaledSize(QSize(storedScaled.Width, storedScaled.Height));
+  QImage image = reader.read();
+  if (image.isNull())
+    return reader.errorString().toStdString();
+  if (image.width() != output.Scaled.Width || image.height() != output.Scaled.Height)
+    image = image.scaled(output.Scaled.Width, output.Scaled.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (output.Cropped)
+    image = image.copy(output.Cut.Left, output.Cut.Top, output.Cut.Width, output.Cut.Height);
+
+  const QImage rgb = ForScreen(image);
+  try {
+    WriteFileBytes(target.string(), EncodeJpeg(PackedRows(rgb).data(), rgb.width(), rgb.height(), OutputQuality));
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+  return "";
+}
