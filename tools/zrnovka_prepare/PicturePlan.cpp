@@ -108,7 +108,7 @@ void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, const std
       const TPhotoHeader header = ReadPhotoHeader(given->second);
       if (header.Readable) {
         plan.Placeholders.push_back({target, slot, given->second, given->second.filename().string(), header.Upright,
-                                     header.Turned, TSlotChoice::Pinned});
+                                     header.Turned});
         continue;
       }
       plan.Problems.push_back({TProblemKind::Unreadable, given->second.filename().string(), header.Error});
@@ -147,8 +147,8 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
     }
     const TSeedFolderName seed = SeedOfFolderName(name);
     if (seed.Match == TNameMatch::Unknown || seed.Match == TNameMatch::Ambiguous) {
-      plan.Problems.push_back(
-          {seed.Match == TNameMatch::Unknown ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
+      const bool unknown = seed.Match == TNameMatch::Unknown;
+      plan.Problems.push_back({unknown ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
       continue;
     }
     foldersOfSeed[seed.Seed].push_back({entry, seed.Match});

@@ -99,11 +99,11 @@ std::string FormatPlan(const TPicturePlan& plan) {
   return out.str();
 }
 
-std::string FormatProblems(const std::vector<TProblem>& problems) {
+std::string FormatProblems(const std::vector<TProblem>& problems, const std::string& rerun) {
   if (problems.empty())
     return "";
-  std::string text = "Nezpracováno (" + Counted(static_cast<std::int64_t>(problems.size()), "problém", "problémy", "problémů") +
-                     "; opravte a spusťte znovu s --update):\n";
+  const std::string count = Counted(static_cast<std::int64_t>(problems.size()), "problém", "problémy", "problémů");
+  std::string text = "Nezpracováno (" + count + "; opravte a " + rerun + "):\n";
   for (const TProblem& problem : problems)
     text += "  " + ProblemText(problem) + "\n";
   return text;

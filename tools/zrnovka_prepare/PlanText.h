@@ -8,4 +8,5 @@
 
 std::string FormatPlan(const TPicturePlan& plan);
 
-std::string FormatProblems(const std::vector<TProblem>& problems);
+// rerun: how to run again once they are fixed, e.g. "spusťte znovu s --update".
+std::string FormatProblems(const std::vector<TProblem>& problems, const std::string& rerun);

@@ -171,11 +171,12 @@ int RunPrepare(const std::vector<std::string>& arguments, std::ostream& out, std
   }
 
   const fs::path& output = options.Folders[1];
-  TPicturePlan plan =
-      PlanPictureSet(options.Folders[0], options.SampleSet ? std::vector<fs::path>{*options.SampleSet} : DefaultSampleSets());
+  const std::vector<fs::path> sampleSets =
+      options.SampleSet ? std::vector<fs::path>{*options.SampleSet} : DefaultSampleSets();
+  TPicturePlan plan = PlanPictureSet(options.Folders[0], sampleSets);
   out << FormatPlan(plan);
   if (options.DryRun) {
-    out << FormatProblems(plan.Problems) << "Nanečisto: nic se nezapsalo.\n";
+    out << FormatProblems(plan.Problems, "spusťte znovu") << "Nanečisto: nic se nezapsalo.\n";
     return plan.Problems.empty() ? ExitSetComplete : ExitSomethingLeftOut;
   }
 
@@ -192,8 +193,9 @@ int RunPrepare(const std::vector<std::string>& arguments, std::ostream& out, std
     errors << "Do složky „" << output.string() << "“ nelze zapisovat: " << failure.what() << "\n";
     return ExitNothingDone;
   }
-  out << FormatProblems(plan.Problems) << "Zapsáno " << Counted(written, "obrázek", "obrázky", "obrázků") << " do „"
-      << (output / "obr").string() << "“.\n\nKontrola hotové sady:\n";
+  out << FormatProblems(plan.Problems, "spusťte znovu s --update") << "Zapsáno "
+      << Counted(written, "obrázek", "obrázky", "obrázků") << " do „" << (output / "obr").string()
+      << "“.\n\nKontrola hotové sady:\n";
   const int verdict = RunPictureCheck(std::vector<std::string>{output.string()}, out, errors);
   return plan.Problems.empty() && verdict == ExitAllLoad ? ExitSetComplete : ExitSomethingLeftOut;
 }

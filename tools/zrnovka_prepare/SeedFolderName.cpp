@@ -22,7 +22,8 @@ QString Folded(const std::string& utf8) {
 }
 
 int IndexOf(const std::string& name) {
-  if (name.empty() || name.size() > 3 || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  const bool digits = std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (name.empty() || name.size() > 3 || !digits)
     return -1;
   const int index = std::stoi(name);
   return index < TSeedCatalogue::SeedCount ? index : -1;

@@ -87,9 +87,10 @@ std::vector<std::uint8_t> ExifSegment(int orientation, bool bigEndian) {
                                              : std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0};
   // One directory entry: tag 0x0112 (Orientation), type 3 (SHORT), count 1, the value
   // left-justified in the 4-byte field; then no next directory.
+  const std::vector<std::uint8_t> countOne = bigEndian ? std::vector<std::uint8_t>{0, 0, 0, 1}
+                                                       : std::vector<std::uint8_t>{1, 0, 0, 0};
   for (const std::vector<std::uint8_t>& part :
-       {half(1), half(0x0112), half(3), bigEndian ? std::vector<std::uint8_t>{0, 0, 0, 1} : std::vector<std::uint8_t>{1, 0, 0, 0},
-        half(orientation), half(0), std::vector<std::uint8_t>{0, 0, 0, 0}})
+       {half(1), half(0x0112), half(3), countOne, half(orientation), half(0), std::vector<std::uint8_t>{0, 0, 0, 0}})
     tiff.insert(tiff.end(), part.begin(), part.end());
   std::vector<std::uint8_t> segment{0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
   segment.insert(segment.end(), tiff.begin(), tiff.end());
@@ -160,7 +161,8 @@ void WriteCompletePhotos(const fs::path& folder, int width, int height, bool sha
   struct TKind {
     int Width, Height, Orientation;
   };
-  const TKind kinds[] = {{width, height * 3 / 4, 1}, {height, width, 6}, {width, height, 1}, {width * 9 / 10, height, 1}};
+  const TKind kinds[] = {
+      {width, height * 3 / 4, 1}, {height, width, 6}, {width, height, 1}, {width * 9 / 10, height, 1}};
   std::vector<fs::path> firsts(4);
   for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed) {
     const fs::path seedFolder = folder / std::string(TSeedCatalogue::Name[static_cast<std::size_t>(seed)]);
