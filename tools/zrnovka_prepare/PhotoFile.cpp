@@ -3,12 +3,14 @@
 #include "JpegWriter.h"
 #include "OutputSize.h"
 
+#include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
 #include <cstring>
+#include <string_view>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +23,52 @@ bool TurnedAQuarter(const QImageReader& reader) {
 }
 
 TSize Swapped(TSize size) { return {size.Height, size.Width}; }
+
+std::string ReaderError(const QImageReader& reader) {
+  switch (reader.error()) {
+  case QImageReader::FileNotFoundError:
+  case QImageReader::DeviceError:
+    return "soubor nelze otevřít";
+  case QImageReader::UnsupportedFormatError:
+    return "neznámý formát";
+  case QImageReader::InvalidDataError:
+    return "poškozená data";
+  default:
+    return reader.errorString().toStdString();
+  }
+}
+
+// Qt's image readers tell of damaged data (a photo that breaks off, say) only as a logged
+// warning and hand back what they could decode; this catches those warnings while one
+// photo is read, so a half-grey picture is reported instead of written.
+class TDamageWatch {
+public:
+  TDamageWatch() : Previous(qInstallMessageHandler(Catch)) { Current = this; }
+  ~TDamageWatch() {
+    qInstallMessageHandler(Previous);
+    Current = nullptr;
+  }
+  TDamageWatch(const TDamageWatch&) = delete;
+  TDamageWatch& operator=(const TDamageWatch&) = delete;
+
+  const std::string& FirstWarning() const { return Warning; }
+
+private:
+  static void Catch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool fromAReader = context.category && std::string_view(context.category).starts_with("qt.gui.imageio");
+    if (Current && type == QtWarningMsg && fromAReader) {
+      if (Current->Warning.empty())
+        Current->Warning = message.toStdString();
+      return;
+    }
+    if (Current && Current->Previous)
+      Current->Previous(type, context, message);
+  }
+
+  static inline TDamageWatch* Current = nullptr;
+  QtMessageHandler Previous;
+  std::string Warning;
+};
 
 // Baseline RGB with no transparency and the colours as an sRGB screen shows them: the
 // programs decode the bytes as they are and know no colour profiles.
@@ -53,7 +101,7 @@ TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
   reader.setAutoTransform(true);
   const QSize stored = reader.size();
   if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
-    return {false, reader.errorString().toStdString(), {}, false};
+    return {false, ReaderError(reader), {}, false};
   const bool turned = TurnedAQuarter(reader);
   const TSize size{stored.width(), stored.height()};
   return {true, "", turned ? Swapped(size) : size, turned};
@@ -64,7 +112,7 @@ std::string ConvertPhoto(const std::filesystem::path& source, int slot, const st
   reader.setAutoTransform(true);
   const QSize stored = reader.size();
   if (!stored.isValid() || stored.isEmpty())
-    return reader.errorString().toStdString();
+    return ReaderError(reader);
   const bool turned = TurnedAQuarter(reader);
   const TSize upright = turned ? TSize{stored.height(), stored.width()} : TSize{stored.width(), stored.height()};
   const TOutputSize output = OutputSizeFor(slot, upright);
@@ -72,9 +120,12 @@ std::string ConvertPhoto(const std::filesystem::path& source, int slot, const st
   // The reader scales before it turns the picture, and reads a JPEG at a reduced scale.
   const TSize storedScaled = turned ? Swapped(output.Scaled) : output.Scaled;
   reader.setScaledSize(QSize(storedScaled.Width, storedScaled.Height));
+  const TDamageWatch damage;
   QImage image = reader.read();
   if (image.isNull())
-    return reader.errorString().toStdString();
+    return ReaderError(reader);
+  if (!damage.FirstWarning().empty())
+    return "poškozená nebo neúplná data: " + damage.FirstWarning();
   if (image.width() != output.Scaled.Width || image.height() != output.Scaled.Height)
     image = image.scaled(output.Scaled.Width, output.Scaled.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (output.Cropped)

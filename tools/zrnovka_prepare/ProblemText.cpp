@@ -32,7 +32,7 @@ std::string ProblemText(const TProblem& problem) {
   case TProblemKind::NoPlaceholder:
     return subject + "zástupný obrázek jste nedodali a vzorová sada nebyla nalezena (zadejte --sample-set).";
   case TProblemKind::NotConverted:
-    return subject + "obrázek nelze převést (" + problem.Detail + ").";
+    return subject + "obrázek nelze převést (" + problem.Detail + "); nezapsán.";
   case TProblemKind::TeachersFileKept:
     return subject + "soubor už ve výstupní složce je a nevytvořil ho tento nástroj; ponechán beze změny.";
   }

@@ -195,6 +195,20 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
   }
 }
 
+TEST(PrepareDamagedPhoto, APhotoThatBreaksOffIsReportedNotWrittenHalfGrey) {
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  const std::vector<std::uint8_t> whole = CameraJpeg(QuarteredPicture(300, 400), 1);
+  WriteBytes(photos / "Sezam" / "a.jpg", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+  WriteBytes(photos / "Kramve" / "b.jpg", whole);
+  const TRun run = Prepare({photos.string(), (folder.Path() / "sada").string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut);
+  EXPECT_NE(run.Out.find("„Sezam/a.jpg“: obrázek nelze převést (poškozená nebo neúplná data"), std::string::npos)
+      << run.Out;
+  EXPECT_FALSE(fs::exists(folder.Path() / "sada" / "obr" / "3" / "24.jpg"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "sada" / "obr" / "3" / "38.jpg"));
+}
+
 TEST_F(PreparedFixture, AnExistingOutputIsRefusedAndUpdateReplacesOnlyWhatTheToolMade) {
   WriteBytes(Output / "obr" / "3" / "0.jpg", {'m', 'i', 'n', 'e'}); // put there by hand
   const std::map<std::string, std::string> handMade = Snapshot(Output);
