@@ -59,8 +59,7 @@ void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int p
   }
 }
 
-TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match,
-                                  std::vector<TProblem>& problems) {
+TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, std::vector<TProblem>& problems) {
   const std::string name = folder.path().filename().string();
   std::vector<TFoundPhoto> photos;
   std::vector<TProblem> found;
@@ -147,8 +146,8 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
     }
     const TSeedFolderName seed = SeedOfFolderName(name);
     if (seed.Match == TNameMatch::Unknown || seed.Match == TNameMatch::Ambiguous) {
-      const bool unknown = seed.Match == TNameMatch::Unknown;
-      plan.Problems.push_back({unknown ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
+      const bool noSuchSeed = seed.Match == TNameMatch::Unknown;
+      plan.Problems.push_back({noSuchSeed ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
       continue;
     }
     foldersOfSeed[seed.Seed].push_back({entry, seed.Match});

@@ -9,6 +9,7 @@
 
 #include "CzechWording.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -91,12 +92,17 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, TOpt
   return std::nullopt;
 }
 
-bool IsWithin(const fs::path& inner, const fs::path& outer) {
+// Absolute, without "..", links or a trailing separator, so that paths compare element by element.
+fs::path Resolved(const fs::path& path) {
   std::error_code unknown;
-  const fs::path a = fs::weakly_canonical(inner, unknown);
-  const fs::path b = fs::weakly_canonical(outer, unknown);
-  const auto [end, rest] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
-  return end == b.end();
+  fs::path resolved = fs::weakly_canonical(fs::absolute(path, unknown), unknown).lexically_normal();
+  return resolved.has_filename() ? resolved : resolved.parent_path();
+}
+
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+  const fs::path in = Resolved(inner);
+  const fs::path out = Resolved(outer);
+  return std::mismatch(out.begin(), out.end(), in.begin(), in.end()).first == out.end();
 }
 
 // Why the folders cannot be used, or nothing.

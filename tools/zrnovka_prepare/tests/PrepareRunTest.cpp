@@ -217,6 +217,10 @@ TEST_F(PreparedFixture, AnExistingOutputIsRefusedAndUpdateReplacesOnlyWhatTheToo
   EXPECT_NE(refused.Errors.find("už existuje"), std::string::npos) << refused.Errors;
   EXPECT_EQ(Snapshot(Output), handMade);
 
+  const std::map<std::string, std::string> photos = Snapshot(Photos);
+  EXPECT_EQ(Prepare({"--update", Photos.string(), (Photos / "sada/").string()}).Status, ExitNothingDone);
+  EXPECT_EQ(Snapshot(Photos), photos) << "an output inside the photos would be read as a seed folder next time";
+
   const TRun first = Prepare({"--update", Photos.string(), Output.string()});
   EXPECT_EQ(first.Status, ExitSomethingLeftOut);
   EXPECT_EQ(Snapshot(Output)["obr/3/0.jpg"], "mine");
