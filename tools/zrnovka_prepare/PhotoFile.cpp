@@ -94,10 +94,7 @@ std::vector<std::uint8_t> PackedRows(const QImage& rgb) {
   return pixels;
 }
 
-} // namespace
-
-TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
-  QImageReader reader(QtPath(path));
+TPhotoHeader HeaderOf(QImageReader& reader) {
   reader.setAutoTransform(true);
   const QSize stored = reader.size();
   if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
@@ -107,18 +104,22 @@ TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
   return {true, "", turned ? Swapped(size) : size, turned};
 }
 
+} // namespace
+
+TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
+  QImageReader reader(QtPath(path));
+  return HeaderOf(reader);
+}
+
 std::string ConvertPhoto(const std::filesystem::path& source, int slot, const std::filesystem::path& target) {
   QImageReader reader(QtPath(source));
-  reader.setAutoTransform(true);
-  const QSize stored = reader.size();
-  if (!stored.isValid() || stored.isEmpty())
-    return ReaderError(reader);
-  const bool turned = TurnedAQuarter(reader);
-  const TSize upright = turned ? TSize{stored.height(), stored.width()} : TSize{stored.width(), stored.height()};
-  const TOutputSize output = OutputSizeFor(slot, upright);
+  const TPhotoHeader header = HeaderOf(reader);
+  if (!header.Readable)
+    return header.Error;
+  const TOutputSize output = OutputSizeFor(slot, header.Upright);
 
   // The reader scales before it turns the picture, and reads a JPEG at a reduced scale.
-  const TSize storedScaled = turned ? Swapped(output.Scaled) : output.Scaled;
+  const TSize storedScaled = header.Turned ? Swapped(output.Scaled) : output.Scaled;
   reader.setScaledSize(QSize(storedScaled.Width, storedScaled.Height));
   const TDamageWatch damage;
   QImage image = reader.read();
