@@ -1,0 +1,167 @@
+#include "PicturePlan.h"
+
+#include "PhotoFile.h"
+#include "SampleSet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files a system leaves in folders by itself; never the teacher's photos.
+bool IsClutter(const fs::path& path) {
+  const std::string name = path.filename().string();
+  return name.empty() || name[0] == '.' || name == "Thumbs.db" || name == "desktop.ini";
+}
+
+std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
+  std::vector<fs::directory_entry> entries;
+  std::error_code unknown;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown))
+    if (!IsClutter(entry.path()))
+      entries.push_back(entry);
+  std::sort(entries.begin(), entries.end(),
+            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+  return entries;
+}
+
+bool IsSlotFolderName(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '3'; }
+
+struct TFoundPhoto {
+  TShapedPhoto Shape;
+  fs::path Path;
+  bool Turned = false;
+};
+
+// Adds the readable photos of folder (shown as shownPrefix + name) to photos, the others to problems.
+void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int pinnedSlot,
+                   std::vector<TFoundPhoto>& photos, std::vector<TProblem>& problems) {
+  for (const fs::directory_entry& entry : SortedEntries(folder)) {
+    const std::string shown = shownPrefix + entry.path().filename().string();
+    std::error_code unknown;
+    if (entry.is_directory(unknown)) {
+      if (pinnedSlot < 0 && IsSlotFolderName(entry.path().filename().string()))
+        CollectPhotos(entry.path(), shown + "/", entry.path().filename().string()[0] - '0', photos, problems);
+      else
+        problems.push_back({TProblemKind::UnknownSubfolder, shown});
+      continue;
+    }
+    const TPhotoHeader header = ReadPhotoHeader(entry.path());
+    if (!header.Readable)
+      problems.push_back({TProblemKind::Unreadable, shown, header.Error});
+    else
+      photos.push_back({{shown, header.Upright, pinnedSlot}, entry.path(), header.Turned});
+  }
+}
+
+TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, std::vector<TProblem>& problems) {
+  const std::string name = folder.path().filename().string();
+  std::vector<TFoundPhoto> photos;
+  std::vector<TProblem> found;
+  CollectPhotos(folder.path(), name + "/", -1, photos, found);
+  std::vector<TShapedPhoto> shapes;
+  for (const TFoundPhoto& photo : photos)
+    shapes.push_back(photo.Shape);
+  const TSlotAssignment assignment = AssignSlots(seed, shapes, name);
+  found.insert(found.end(), assignment.Problems.begin(), assignment.Problems.end());
+
+  TSeedPlan plan{seed, name, match, {}};
+  if (found.empty()) {
+    for (int slot = 0; slot < 4; ++slot) {
+      const int photo = assignment.PhotoOfSlot[static_cast<std::size_t>(slot)];
+      if (photo < 0)
+        continue;
+      const TFoundPhoto& chosen = photos[static_cast<std::size_t>(photo)];
+      plan.Pictures.push_back({SeedPictureTarget(seed, slot), slot, chosen.Path, chosen.Shape.Name,
+                               chosen.Shape.Upright, chosen.Turned, assignment.Choice[static_cast<std::size_t>(slot)]});
+    }
+  }
+  problems.insert(problems.end(), found.begin(), found.end());
+  return plan;
+}
+
+// The placeholder the teacher gives as "neni.*" or "neni2.*" beside the seed folders.
+std::optional<std::string> PlaceholderNamed(const fs::path& file) {
+  std::string stem = file.stem().string();
+  std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (stem == "neni")
+    return Placeholder;
+  if (stem == "neni2")
+    return Placeholder2;
+  return std::nullopt;
+}
+
+void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, const std::vector<fs::path>& sampleSets,
+                      TPicturePlan& plan) {
+  const std::optional<fs::path> sample = FindSampleSet(sampleSets);
+  for (const char* name : {Placeholder, Placeholder2}) {
+    const int slot = std::string(name) == Placeholder ? 0 : 2;
+    const std::string target = std::string("obr/") + name;
+    const auto given = teachers.find(name);
+    if (given != teachers.end()) {
+      const TPhotoHeader header = ReadPhotoHeader(given->second);
+      if (header.Readable) {
+        plan.Placeholders.push_back({target, slot, given->second, given->second.filename().string(), header.Upright,
+                                     header.Turned});
+        continue;
+      }
+      plan.Problems.push_back({TProblemKind::Unreadable, given->second.filename().string(), header.Error});
+    }
+    if (!sample) {
+      plan.Problems.push_back({TProblemKind::NoPlaceholder, name});
+      continue;
+    }
+    const fs::path source = *sample / name;
+    const TPhotoHeader header = ReadPhotoHeader(source);
+    plan.Placeholders.push_back(
+        {target, slot, source, source.string(), header.Upright, header.Turned, TSlotChoice::None, true});
+  }
+}
+
+} // namespace
+
+std::string SeedPictureTarget(int seed, int slot) {
+  return "obr/" + std::to_string(slot) + "/" + std::to_string(seed) + ".jpg";
+}
+
+TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs::path>& sampleSets) {
+  TPicturePlan plan;
+  // By seed, so the plan lists them in catalogue order.
+  std::map<int, std::vector<std::pair<fs::directory_entry, TNameMatch>>> foldersOfSeed;
+  std::map<std::string, fs::path> teachersPlaceholders;
+  for (const fs::directory_entry& entry : SortedEntries(teachersFolder)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code unknown;
+    if (!entry.is_directory(unknown)) {
+      if (const std::optional<std::string> placeholder = PlaceholderNamed(entry.path()))
+        teachersPlaceholders[*placeholder] = entry.path();
+      else
+        plan.Problems.push_back({TProblemKind::StrayFile, name});
+      continue;
+    }
+    const TSeedFolderName seed = SeedOfFolderName(name);
+    if (seed.Match == TNameMatch::Unknown || seed.Match == TNameMatch::Ambiguous) {
+      const bool noSuchSeed = seed.Match == TNameMatch::Unknown;
+      plan.Problems.push_back({noSuchSeed ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
+      continue;
+    }
+    foldersOfSeed[seed.Seed].push_back({entry, seed.Match});
+  }
+  for (const auto& [seed, folders] : foldersOfSeed) {
+    if (folders.size() == 1) {
+      plan.Seeds.push_back(PlanSeed(seed, folders.front().first, folders.front().second, plan.Problems));
+      continue;
+    }
+    // Which of them is meant would be a guess: neither is taken.
+    for (std::size_t i = 1; i < folders.size(); ++i)
+      plan.Problems.push_back({TProblemKind::SeedTwice, folders[i].first.path().filename().string(),
+                               folders.front().first.path().filename().string()});
+  }
+  PlanPlaceholders(teachersPlaceholders, sampleSets, plan);
+  return plan;
+}

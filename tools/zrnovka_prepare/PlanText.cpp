@@ -1,0 +1,110 @@
+#include "PlanText.h"
+
+#include "CzechWording.h"
+#include "OutputSize.h"
+#include "SampleSet.h"
+#include "SeedCatalogue.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t TargetColumn = 15; // "obr/2/38.jpg" and a blank or two
+
+std::string SizeText(TSize size) { return std::to_string(size.Width) + " × " + std::to_string(size.Height); }
+
+std::string FolderNote(const TSeedPlan& seed) {
+  const std::string folder = "složka „" + seed.FolderName + "“";
+  switch (seed.Match) {
+  case TNameMatch::Forgiving:
+    return folder + ", jméno rozpoznáno bez ohledu na velikost písmen, diakritiku a mezery";
+  case TNameMatch::Index:
+    return folder + ", podle čísla semene";
+  default:
+    return folder;
+  }
+}
+
+std::string ChoiceNote(TSlotChoice choice, int slot) {
+  switch (choice) {
+  case TSlotChoice::Pinned:
+    return "; z podsložky " + std::to_string(slot);
+  case TSlotChoice::Tallest:
+    return "; nejvyšší";
+  case TSlotChoice::Widest:
+    return "; nejširší";
+  default:
+    return "";
+  }
+}
+
+std::string PictureLine(const TPlannedPicture& picture) {
+  std::string line = "  " + PaddedTo(picture.Target, TargetColumn) + "← " + picture.SourceShown;
+  if (picture.CopiedAsIs)
+    return line + " (ze vzorové sady, beze změny)\n";
+  const TOutputSize output = OutputSizeFor(picture.Slot, picture.Upright);
+  line += " (" + SizeText(picture.Upright) + (picture.Turned ? ", otočeno podle EXIF" : "") +
+          ChoiceNote(picture.Choice, picture.Slot) + ") → " + SizeText({output.Cut.Width, output.Cut.Height});
+  if (output.Cropped)
+    line += ", oříznuto na střed";
+  return line + "\n";
+}
+
+// "1, 2, 5–38"
+std::string SeedRanges(const std::vector<int>& seeds) {
+  std::string text;
+  for (std::size_t i = 0; i < seeds.size();) {
+    std::size_t last = i;
+    while (last + 1 < seeds.size() && seeds[last + 1] == seeds[last] + 1)
+      ++last;
+    text += (text.empty() ? "" : ", ") + std::to_string(seeds[i]) +
+            (last > i ? (last == i + 1 ? ", " : "–") + std::to_string(seeds[last]) : "");
+    i = last + 1;
+  }
+  return text;
+}
+
+} // namespace
+
+std::string FormatPlan(const TPicturePlan& plan) {
+  std::ostringstream out;
+  std::vector<int> withoutFolder;
+  std::size_t next = 0;
+  for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed) {
+    if (next >= plan.Seeds.size() || plan.Seeds[next].Seed != seed) {
+      withoutFolder.push_back(seed);
+      continue;
+    }
+    const TSeedPlan& seedPlan = plan.Seeds[next++];
+    out << "Semeno " << seed << " " << TSeedCatalogue::Name[static_cast<std::size_t>(seed)] << " ("
+        << FolderNote(seedPlan) << "):\n";
+    if (seedPlan.Pictures.empty()) {
+      out << "  vynecháno, viz problémy níže\n";
+      continue;
+    }
+    std::size_t picture = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+      if (picture < seedPlan.Pictures.size() && seedPlan.Pictures[picture].Slot == slot)
+        out << PictureLine(seedPlan.Pictures[picture++]);
+      else
+        out << "  " << PaddedTo("obr/" + std::to_string(slot), TargetColumn) << "zástupný obrázek "
+            << (slot == 2 ? Placeholder2 : Placeholder) << "\n";
+    }
+  }
+  if (!withoutFolder.empty())
+    out << "Bez složky se snímky (v sadě budou chybět): " << SeedRanges(withoutFolder) << "\n";
+  out << "Zástupné obrázky:\n";
+  for (const TPlannedPicture& placeholder : plan.Placeholders)
+    out << PictureLine(placeholder);
+  return out.str();
+}
+
+std::string FormatProblems(const std::vector<TProblem>& problems, const std::string& rerun) {
+  if (problems.empty())
+    return "";
+  const std::string count = Counted(static_cast<std::int64_t>(problems.size()), "problém", "problémy", "problémů");
+  std::string text = "Nezpracováno (" + count + "; opravte a " + rerun + "):\n";
+  for (const TProblem& problem : problems)
+    text += "  " + ProblemText(problem) + "\n";
+  return text;
+}

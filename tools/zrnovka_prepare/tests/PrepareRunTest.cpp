@@ -1,0 +1,251 @@
+// The whole tool on teachers' folders made up for the purpose: what it writes, what it
+// refuses, that it leaves the teacher's files alone, and the checker's verdict at the end.
+
+#include "CommandLine.h"
+#include "JpegHeaderScan.h"
+#include "Manifest.h"
+#include "PhotoFixture.h"
+#include "PicturePlan.h"
+#include "PictureFixtures.h"
+#include "PrepareCommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path SampleSet = fs::path(ZRNOVKA_SOURCE_DIR) / "sample" / "obr";
+
+struct TRun {
+  int Status = -1;
+  std::string Out;
+  std::string Errors;
+};
+
+TRun Prepare(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"--sample-set", SampleSet.string()});
+  std::ostringstream out, errors;
+  TRun run;
+  run.Status = RunPrepare(arguments, out, errors);
+  run.Out = out.str();
+  run.Errors = errors.str();
+  return run;
+}
+
+// Every file below folder with its bytes, relative to it.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(folder))
+    return files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) {
+      const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
+      files[fs::relative(entry.path(), folder).generic_string()] = std::string(bytes.begin(), bytes.end());
+    }
+  return files;
+}
+
+bool Near(QRgb pixel, QRgb expected) {
+  return std::abs(qRed(pixel) - qRed(expected)) < 70 && std::abs(qGreen(pixel) - qGreen(expected)) < 70 &&
+         std::abs(qBlue(pixel) - qBlue(expected)) < 70;
+}
+
+class PreparedFixture : public ::testing::Test {
+protected:
+  void SetUp() override { WriteFixturePhotos(Photos); }
+
+  TScratchFolder Folder;
+  fs::path Photos = Folder.Path() / "fotky";
+  fs::path Output = Folder.Path() / "sada";
+};
+
+struct TExpectedPicture {
+  std::string Target;
+  TSize Size;
+  bool Coloured = true; // upright quarters: red top left, yellow bottom right
+  std::optional<QPoint> WhiteAt{};
+};
+
+// The fixture tree's pictures as they must come out (see WriteFixturePhotos).
+const std::vector<TExpectedPicture> FixtureOutput = {
+    {"obr/0/0.jpg", {466, 349}},             // 1200 x 900 within 2 x 233
+    {"obr/1/0.jpg", {90, 90}},               // small PNG, not enlarged
+    {"obr/2/0.jpg", {460, 260}},             // the widest, 400 x 100, cut to the box
+    {"obr/3/0.jpg", {120, 160}},             // the tallest only by its orientation tag
+    {"obr/2/4.jpg", {460, 260}},             // turned by 180 degrees
+    {"obr/3/4.jpg", {100, 220}, true, QPoint(50, 10)}, // transparency on white
+    {"obr/2/7.jpg", {460, 260}},             // tag 8, cut
+    {"obr/3/7.jpg", {200, 100}},             // pinned wide
+    {"obr/3/38.jpg", {60, 80}, false},       // grey PNG, written as RGB
+    {"obr/0/17.jpg", {466, 349}},
+    {"obr/1/17.jpg", {466, 466}},
+    {"obr/3/17.jpg", {338, 450}},
+    {"obr/neni2.jpg", {460, 260}},           // the teacher's placeholder
+};
+
+TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
+  const std::map<std::string, std::string> before = Snapshot(Photos);
+  const TRun run = Prepare({Photos.string(), Output.string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // most seeds have no photos yet
+  EXPECT_EQ(Snapshot(Photos), before) << "the teacher's files must stay as they were";
+
+  std::map<std::string, std::string> written = Snapshot(Output);
+  for (const TExpectedPicture& expected : FixtureOutput) {
+    SCOPED_TRACE(expected.Target);
+    const fs::path path = Output / expected.Target;
+    ASSERT_TRUE(written.count(expected.Target));
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    const TJpegHeaderFacts facts = ScanJpegHeader(bytes);
+    EXPECT_EQ(facts.FrameMarker, BaselineFrameMarker);
+    EXPECT_FALSE(facts.ExifOrientation.has_value());
+    QImageReader reader(QString::fromStdString(path.string()));
+    EXPECT_NE(reader.imageFormat(), QImage::Format_Grayscale8);
+    const QImage picture = reader.read();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), expected.Size.Width);
+    EXPECT_EQ(picture.height(), expected.Size.Height);
+    if (expected.Coloured) {
+      EXPECT_TRUE(Near(picture.pixel(2, 2), qRgb(220, 30, 30))) << "top left not red: turned wrongly";
+      EXPECT_TRUE(Near(picture.pixel(picture.width() - 3, picture.height() - 3), qRgb(230, 220, 30)));
+    }
+    if (expected.WhiteAt) {
+      EXPECT_TRUE(Near(picture.pixel(*expected.WhiteAt), qRgb(255, 255, 255)));
+    }
+    written.erase(expected.Target);
+  }
+  EXPECT_EQ(written.erase("obr/neni.jpg"), 1u);
+  const std::vector<std::uint8_t> sample = ReadBytes(SampleSet / "neni.jpg");
+  EXPECT_EQ(Snapshot(Output)["obr/neni.jpg"], std::string(sample.begin(), sample.end()));
+  EXPECT_EQ(written.erase(ManifestName), 1u);
+  EXPECT_TRUE(written.empty()) << written.begin()->first;
+  EXPECT_NE(run.Out.find("„cocka  LOUPANA“, jméno rozpoznáno"), std::string::npos) << run.Out;
+}
+
+TEST_F(PreparedFixture, DryRunListsEveryTargetWithItsSourceAndWritesNothing) {
+  const TRun run = Prepare({"--dry-run", Photos.string(), Output.string()});
+  EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
+  EXPECT_FALSE(fs::exists(Output));
+  const std::map<std::string, std::string> sources = {
+      {"obr/0/0.jpg", "Bob koňský/a_sklizen.jpg"}, {"obr/1/0.jpg", "Bob koňský/b_detail.png"},
+      {"obr/2/0.jpg", "Bob koňský/c_rada.jpg"},    {"obr/3/0.jpg", "Bob koňský/d_zrno.jpg"},
+      {"obr/2/4.jpg", "cocka  LOUPANA/e.jpg"},     {"obr/3/4.jpg", "cocka  LOUPANA/f.png"},
+      {"obr/2/7.jpg", "7/h.jpg"},                  {"obr/3/7.jpg", "7/3/g.jpg"},
+      {"obr/3/38.jpg", "kramve/i.png"},            {"obr/neni2.jpg", "neni2.png"},
+  };
+  for (const auto& [target, source] : sources) {
+    const std::size_t line = run.Out.find("  " + target + " ");
+    ASSERT_NE(line, std::string::npos) << target << "\n" << run.Out;
+    EXPECT_NE(run.Out.substr(line, run.Out.find('\n', line) - line).find("← " + source), std::string::npos) << target;
+  }
+  // Seed 4 shows the placeholder in slots 0 and 1.
+  EXPECT_NE(run.Out.find("Semeno 4 Čočka loupaná"), std::string::npos);
+  EXPECT_NE(run.Out.find("  obr/0          zástupný obrázek neni.jpg"), std::string::npos) << run.Out;
+}
+
+TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
+  struct TCase {
+    const char* What;
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Files;
+    TProblemKind Problem;
+    std::string Subject;
+  };
+  const std::vector<std::uint8_t> photo = CameraJpeg(QuarteredPicture(40, 30), 1);
+  const std::vector<std::uint8_t> tall = CameraJpeg(QuarteredPicture(30, 40), 1);
+  const TCase cases[] = {
+      {"unknown name", {{"Brambory/a.jpg", photo}}, TProblemKind::UnknownFolderName, "Brambory"},
+      {"too many", {{"Sezam/a.jpg", photo}, {"Sezam/b.jpg", tall}}, TProblemKind::TooManyPhotos, "Sezam"},
+      {"too few", {{"Lupina/a.jpg", photo}, {"Lupina/b.jpg", tall}}, TProblemKind::TooFewPhotos, "Lupina"},
+      {"unreadable", {{"Sezam/a.jpg", {0xFF, 0xD8, 0xFF}}}, TProblemKind::Unreadable, "Sezam/a.jpg"},
+      {"not a picture", {{"Sezam/a.jpg", photo}, {"Sezam/popis.txt", {'z', 'r', 'n', 'o'}}}, TProblemKind::Unreadable,
+       "Sezam/popis.txt"},
+      {"two folders, one seed", {{"Sezam/a.jpg", photo}, {"24/a.jpg", photo}}, TProblemKind::SeedTwice, "Sezam"},
+      {"slot the seed has no picture of", {{"Sezam/2/a.jpg", photo}, {"Sezam/b.jpg", tall}},
+       TProblemKind::PinnedToPlaceholder, "Sezam/2"},
+      {"unknown subfolder", {{"Sezam/navic/a.jpg", photo}, {"Sezam/b.jpg", tall}}, TProblemKind::UnknownSubfolder,
+       "Sezam/navic"},
+      {"a photo beside the seed folders", {{"zrno.jpg", photo}}, TProblemKind::StrayFile, "zrno.jpg"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TScratchFolder folder;
+    const fs::path photos = folder.Path() / "fotky";
+    WriteBytes(photos / "Kramve" / "ok.jpg", tall); // a good seed beside the bad one
+    for (const auto& [path, bytes] : c.Files)
+      WriteBytes(photos / path, bytes);
+    const TRun run = Prepare({photos.string(), (folder.Path() / "sada").string()});
+    EXPECT_EQ(run.Status, ExitSomethingLeftOut);
+    const TPicturePlan plan = PlanPictureSet(photos, {SampleSet});
+    ASSERT_FALSE(plan.Problems.empty());
+    EXPECT_EQ(plan.Problems.front().Kind, c.Problem);
+    EXPECT_EQ(plan.Problems.front().Subject, c.Subject);
+    EXPECT_NE(run.Out.find(ProblemText(plan.Problems.front())), std::string::npos) << run.Out;
+
+    std::map<std::string, std::string> written = Snapshot(folder.Path() / "sada");
+    EXPECT_EQ(written.erase("obr/3/38.jpg"), 1u);
+    EXPECT_EQ(written.erase("obr/neni.jpg") + written.erase("obr/neni2.jpg") + written.erase(ManifestName), 3u);
+    EXPECT_TRUE(written.empty()) << "written for the refused folder: " << written.begin()->first;
+  }
+}
+
+TEST(PrepareDamagedPhoto, APhotoThatBreaksOffIsReportedNotWrittenHalfGrey) {
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  const std::vector<std::uint8_t> whole = CameraJpeg(QuarteredPicture(300, 400), 1);
+  WriteBytes(photos / "Sezam" / "a.jpg", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+  WriteBytes(photos / "Kramve" / "b.jpg", whole);
+  const TRun run = Prepare({photos.string(), (folder.Path() / "sada").string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut);
+  EXPECT_NE(run.Out.find("„Sezam/a.jpg“: obrázek nelze převést (poškozená nebo neúplná data"), std::string::npos)
+      << run.Out;
+  EXPECT_FALSE(fs::exists(folder.Path() / "sada" / "obr" / "3" / "24.jpg"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "sada" / "obr" / "3" / "38.jpg"));
+}
+
+TEST_F(PreparedFixture, AnExistingOutputIsRefusedAndUpdateReplacesOnlyWhatTheToolMade) {
+  WriteBytes(Output / "obr" / "3" / "0.jpg", {'m', 'i', 'n', 'e'}); // put there by hand
+  const std::map<std::string, std::string> handMade = Snapshot(Output);
+  const TRun refused = Prepare({Photos.string(), Output.string()});
+  EXPECT_EQ(refused.Status, ExitNothingDone);
+  EXPECT_NE(refused.Errors.find("už existuje"), std::string::npos) << refused.Errors;
+  EXPECT_EQ(Snapshot(Output), handMade);
+
+  const std::map<std::string, std::string> photos = Snapshot(Photos);
+  EXPECT_EQ(Prepare({"--update", Photos.string(), (Photos / "sada/").string()}).Status, ExitNothingDone);
+  EXPECT_EQ(Snapshot(Photos), photos) << "an output inside the photos would be read as a seed folder next time";
+
+  const TRun first = Prepare({"--update", Photos.string(), Output.string()});
+  EXPECT_EQ(first.Status, ExitSomethingLeftOut);
+  EXPECT_EQ(Snapshot(Output)["obr/3/0.jpg"], "mine");
+  EXPECT_NE(first.Out.find("„obr/3/0.jpg“: soubor už ve výstupní složce je"), std::string::npos) << first.Out;
+  EXPECT_TRUE(fs::exists(Output / "obr" / "2" / "0.jpg"));
+
+  const std::map<std::string, std::string> made = Snapshot(Output);
+  WriteBytes(Output / "obr" / "2" / "0.jpg", {'o', 'l', 'd'}); // a picture the tool made, spoiled
+  const TRun second = Prepare({"--update", Photos.string(), Output.string()});
+  EXPECT_EQ(Snapshot(Output), made) << "the tool's own file is made again, the hand-made one kept";
+}
+
+TEST(PrepareCompleteSet, EndsWithTheCheckersVerdictThatEveryPictureLoads) {
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  const fs::path output = folder.Path() / "sada";
+  WriteCompletePhotos(photos, 64, 48, false);
+  const TRun run = Prepare({photos.string(), output.string()});
+  EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
+
+  std::ostringstream verdict, errors;
+  EXPECT_EQ(RunPictureCheck({output.string()}, verdict, errors), ExitAllLoad) << verdict.str();
+  const std::string tail = verdict.str();
+  ASSERT_GE(run.Out.size(), tail.size());
+  EXPECT_EQ(run.Out.substr(run.Out.size() - tail.size()), tail);
+}
+
+} // namespace
