@@ -2,7 +2,7 @@
 // refuses, that it leaves the teacher's files alone, and the checker's verdict at the end.
 
 #include "CommandLine.h"
-#include "JpegHeaderScan.h"
+#include "JpegMarkers.h"
 #include "Manifest.h"
 #include "PhotoFixture.h"
 #include "PicturePlan.h"
@@ -103,9 +103,10 @@ TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
     const fs::path path = Output / expected.Target;
     ASSERT_TRUE(written.count(expected.Target));
     const std::vector<std::uint8_t> bytes = ReadBytes(path);
-    const TJpegHeaderFacts facts = ScanJpegHeader(bytes);
-    EXPECT_EQ(facts.FrameMarker, BaselineFrameMarker);
-    EXPECT_FALSE(facts.ExifOrientation.has_value());
+    const TJpegHeader header = ReadJpegHeader(bytes);
+    ASSERT_TRUE(header.Frame.has_value());
+    EXPECT_EQ(header.Frame->Marker, BaselineFrameMarker);
+    EXPECT_FALSE(header.ExifOrientation.has_value());
     QImageReader reader(QString::fromStdString(path.string()));
     EXPECT_NE(reader.imageFormat(), QImage::Format_Grayscale8);
     const QImage picture = reader.read();
