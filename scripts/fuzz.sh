@@ -22,9 +22,10 @@ esac
 # through a private apt setup holding deb-src twins of this machine's own entries, so
 # nothing under /etc/apt changes and no root is needed for it.
 fetch_libjpeg_source() {
-  local package version upstream fetched apt_dir
-  package=$(dpkg-query -W -f='${source:Package}' libjpeg62-turbo)
-  version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo)
+  local linked package version upstream fetched apt_dir
+  linked=libjpeg62-turbo:$(dpkg --print-architecture)
+  package=$(dpkg-query -W -f='${source:Package}' "$linked")
+  version=$(dpkg-query -W -f='${source:Version}' "$linked")
   upstream=${version#*:}
   upstream=${upstream%-*}
   fetched=$build/source/$package-${version//:/_}
