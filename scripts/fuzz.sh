@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the picture decoder's fuzz target with clang into build-fuzz/ (or
-# $ZRNOVKA_FUZZ_BUILD_DIR) and fuzzes it for a bounded time, starting from a copy of
-# fuzz/corpus/. Exits non-zero on any finding: a crash, a sanitizer report, a leak,
+# $ZRNOVKA_FUZZ_BUILD_DIR), with libjpeg-turbo from Debian's source package built there
+# once, and fuzzes it for a bounded time, starting from a copy of fuzz/corpus/. Exits non-zero on any finding: a crash, a sanitizer report, a leak,
 # an input that runs over 10 s, or one that needs over 2 GB.
 # Usage: scripts/fuzz.sh [seconds]   (60 by default)
 set -euo pipefail
