@@ -37,31 +37,17 @@ void CheckShape(const TDecodedPicture& picture, TSize drawn) {
 
 } // namespace
 
-// Headers claiming huge pictures run the same libjpeg code as small ones, only slower:
-// a picture of a hundred million pixels takes a second and hundreds of megabytes to
-// decode even at 1/8, and a corpus full of them fuzzes at a few inputs a second. Those
-// stop at the header here; the tests cover how the decoder bounds them.
-constexpr long long MaxFuzzedPixels = 1LL << 20;
-
-struct THugePicture {};
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A picture box of the quiz window first (it sees the size the header claims), then
   // no size (full scale), then a one-pixel box (the smallest scale libjpeg decodes at).
   const TSize boxes[] = {{233, 233}, {0, 0}, {1, 1}};
   for (const TSize box : boxes) {
-    const TDrawSizeFor drawSize = [box](int nominalWidth, int nominalHeight) {
-      if (static_cast<long long>(nominalWidth) * nominalHeight > MaxFuzzedPixels)
-        throw THugePicture{};
-      return box;
-    };
+    // Full scale through the default argument, no draw size at all.
+    const TDrawSizeFor drawSize = box.Width > 0 ? TDrawSizeFor([box](int, int) { return box; }) : TDrawSizeFor{};
     try {
-      // Full scale through the default argument, no draw size at all.
-      CheckShape(DecodeJpeg(data, size, box.Width > 0 ? drawSize : TDrawSizeFor{}), box);
+      CheckShape(DecodeJpeg(data, size, drawSize), box);
     } catch (const TPictureError&) {
       // A clear error is the right answer to a bad file.
-    } catch (const THugePicture&) {
-      return 0;
     }
   }
   return 0;

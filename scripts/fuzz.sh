@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the picture decoder's fuzz target with clang into build-fuzz/ (or
-# $ZRNOVKA_FUZZ_BUILD_DIR) and fuzzes it for a bounded time, starting from a copy of
-# fuzz/corpus/. Exits non-zero on any finding: a crash, a sanitizer report, a leak,
+# $ZRNOVKA_FUZZ_BUILD_DIR), with libjpeg-turbo from Debian's source package built there
+# once, and fuzzes it for a bounded time, starting from a copy of fuzz/corpus/. Exits non-zero on any finding: a crash, a sanitizer report, a leak,
 # an input that runs over 10 s, or one that needs over 2 GB.
 # Usage: scripts/fuzz.sh [seconds]   (60 by default)
 set -euo pipefail
@@ -12,11 +12,52 @@ case "$seconds" in
   ''|*[!0-9]*) echo "Usage: scripts/fuzz.sh [seconds]" >&2; exit 2 ;;
 esac
 
-# libFuzzer ships in clang's runtime package, not with clang itself.
-"$root/scripts/install-deps.sh" clang libclang-rt-14-dev cmake make libjpeg62-turbo-dev
+# libFuzzer ships in clang's runtime package, not with clang itself; dpkg-dev unpacks
+# source packages; libjpeg62-turbo is the library the programs link, whose version the
+# fuzzer is built from.
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev cmake make dpkg-dev libjpeg62-turbo
 
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel 2 --target picture_decoder_fuzz
+# Sets libjpeg_source_dir to libjpeg-turbo's source in exactly the version installed, as
+# Debian's source package unpacks it (with Debian's patches). Fetched once per version
+# through a private apt setup holding deb-src twins of this machine's own entries, so
+# nothing under /etc/apt changes and no root is needed for it.
+fetch_libjpeg_source() {
+  local linked package version upstream fetched apt_dir
+  linked=libjpeg62-turbo:$(dpkg --print-architecture)
+  package=$(dpkg-query -W -f='${source:Package}' "$linked")
+  version=$(dpkg-query -W -f='${source:Version}' "$linked")
+  upstream=${version#*:}
+  upstream=${upstream%-*}
+  fetched=$build/source/$package-${version//:/_}
+  if [ ! -f "$fetched/unpacked" ]; then
+    echo "Fetching the source of $package $version"
+    rm -rf "$fetched"
+    apt_dir=$fetched/apt
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial"
+    for entries in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+      [ ! -f "$entries" ] || sed -n -E 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$entries"
+    done >"$apt_dir/sources.list"
+    for entries in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$entries" ] || continue
+      sed -E 's/^Types:.*/Types: deb-src/' "$entries" >"$apt_dir/sources.list.d/$(basename "$entries")"
+    done
+    local apt=(apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list"
+      -o Dir::Etc::SourceParts="$apt_dir/sources.list.d" -o Dir::State::Lists="$apt_dir/lists"
+      -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User="$(id -un)")
+    "${apt[@]}" update
+    (cd "$fetched" && "${apt[@]}" source --only-source "$package=$version")
+    rm -rf "$apt_dir"
+    touch "$fetched/unpacked"
+  fi
+  libjpeg_source_dir=$fetched/$package-$upstream
+}
+fetch_libjpeg_source
+
+# The first run also builds libjpeg-turbo (a few minutes); later runs reuse it.
+export CMAKE_BUILD_PARALLEL_LEVEL=2
+cmake -S "$root/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIBJPEG_TURBO_SOURCE_DIR="$libjpeg_source_dir" >/dev/null
+cmake --build "$build" --target picture_decoder_fuzz
 
 # The fuzzer adds what it finds to its corpus: a fresh copy each run keeps the
 # repository's seeds as they are and the runs repeatable.
