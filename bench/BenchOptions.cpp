@@ -1,6 +1,5 @@
 #include "BenchOptions.h"
 
-#include "LookBoxes.h"
 #include "PictureSets.h"
 
 #include <algorithm>
@@ -10,13 +9,19 @@
 
 namespace {
 [[noreturn]] void Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s [--rounds=N] [--look=splash|panels|backdrop] [--no-memory] [sample|12mp|24mp|48mp ...]\n",
+  std::fprintf(stderr, "usage: %s [--rounds=N] [--look=splash|panels|backdrop|all] [--no-memory] [sample|12mp|24mp|48mp ...]\n",
                program);
   std::exit(2);
 }
 } // namespace
 
-const TLook& TBenchOptions::Look() const { return LookNamed(LookName); }
+std::vector<TNamedLook> TBenchOptions::Looks() const {
+  std::vector<TNamedLook> looks;
+  for (const TNamedLook& look : AllLooks())
+    if (LookName == "all" || look.Name == LookName)
+      looks.push_back(look);
+  return looks;
+}
 
 TBenchOptions ParseBenchOptions(int argc, char** argv, int defaultRounds) {
   TBenchOptions options;
@@ -29,11 +34,8 @@ TBenchOptions ParseBenchOptions(int argc, char** argv, int defaultRounds) {
         Usage(argv[0]);
     } else if (argument.starts_with("--look=")) {
       options.LookName = argument.substr(7);
-      try {
-        options.Look();
-      } catch (const std::exception&) {
+      if (options.Looks().empty())
         Usage(argv[0]);
-      }
     } else if (argument == "--no-memory") {
       options.Memory = false;
     } else if (std::ranges::find(PictureSetNames(), argument) != PictureSetNames().end()) {

@@ -1,20 +1,20 @@
 #pragma once
 // The command line the picture benches share:
-//   [--rounds=N] [--look=splash|panels|backdrop] [--no-memory] [set ...]
+//   [--rounds=N] [--look=splash|panels|backdrop|all] [--no-memory] [set ...]
 // Sets: sample, 12mp, 24mp, 48mp (all when none is named).
 
-#include "Looks.h"
+#include "LookBoxes.h"
 
 #include <string>
 #include <vector>
 
 struct TBenchOptions {
   int Rounds = 9;
-  std::string LookName = "backdrop";
+  std::string LookName = "backdrop"; // or "all"
   bool Memory = true;
   std::vector<std::string> Sets;
 
-  const TLook& Look() const;
+  std::vector<TNamedLook> Looks() const;
 };
 
 // Prints the usage and ends the process on anything it does not know.

@@ -3,7 +3,7 @@
 // does them (see ReferenceLoaders.h), on the sample set and on 12, 24 and 48-megapixel
 // photographs made here.
 //
-//   picture_load_bench [--rounds=N] [--look=NAME] [sample|12mp|24mp|48mp ...]
+//   picture_load_bench [--rounds=N] [--look=NAME|all] [sample|12mp|24mp|48mp ...]
 // Prints whether ours is within 1.1x the floor and as fast as fair Qt per box; it never
 // fails on them.
 
@@ -39,19 +39,21 @@ int main(int argc, char** argv) {
   for (const std::string& name : options.Sets)
     sets.push_back(PictureSetNamed(name)); // photographs are made before anything is timed
 
-  QDir::setCurrent(QString::fromStdString(PictureSetNamed("sample").Folder.string()));
-  THeadlessProgram program(options.Look());
-  program.PressOk();
-  TPictureStage stage(options.Look(), program);
-  std::printf("one picture, file to painted box (look %s, platform %s, %d rounds)\n\n", options.LookName.c_str(),
-              qPrintable(QGuiApplication::platformName()), options.Rounds);
-  for (const TPictureSet& set : sets)
-    for (int slot = 0; slot < 4; ++slot) {
-      const TComparison comparison = CompareWays(stage, options.Rounds, [&set, slot](int round) {
-        return std::vector<TSlotFile>{{slot, set.PathOf(round % TSeedCatalogue::SeedCount, slot)}};
-      });
-      PrintComparison(set.Name + " slot " + std::to_string(slot) + " (" + DescribeBox(QuizPictureRow(options.Look(), slot)) + ")",
-                      comparison);
-    }
+  for (const TNamedLook& look : options.Looks()) {
+    QDir::setCurrent(QString::fromStdString(PictureSetNamed("sample").Folder.string()));
+    THeadlessProgram program(look.Look);
+    program.PressOk();
+    TPictureStage stage(look.Look, program);
+    std::printf("one picture, file to painted box (look %s, platform %s, %d rounds)\n\n", std::string(look.Name).c_str(),
+                qPrintable(QGuiApplication::platformName()), options.Rounds);
+    for (const TPictureSet& set : sets)
+      for (int slot = 0; slot < 4; ++slot) {
+        const TComparison comparison = CompareWays(stage, options.Rounds, set.QuestionsPerRound, [&set, slot](int question) {
+          return std::vector<TSlotFile>{{slot, set.PathOf(question % TSeedCatalogue::SeedCount, slot)}};
+        });
+        PrintComparison(set.Name + " slot " + std::to_string(slot) + " (" + DescribeBox(QuizPictureRow(look.Look, slot)) + ")",
+                        comparison);
+      }
+  }
   return 0;
 }

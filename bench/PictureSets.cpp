@@ -82,7 +82,7 @@ const std::vector<std::string>& PictureSetNames() {
 
 TPictureSet PictureSetNamed(const std::string& name) {
   if (name == "sample")
-    return {"sample", fs::path(ZRNOVKA_SOURCE_DIR) / "sample", "the sample set"};
+    return {"sample", fs::path(ZRNOVKA_SOURCE_DIR) / "sample", "the sample set", 13};
   for (const TPhotographSize& size : PhotographSizes)
     if (name == size.Name)
       return PhotographSet(size);

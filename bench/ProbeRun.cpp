@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 extern char** environ;
@@ -17,8 +18,7 @@ long long MonotonicNanoseconds() {
 }
 
 std::string ProbeBesides(const char* argv0) {
-  const std::string self(argv0);
-  return self.substr(0, self.rfind('/') + 1) + "zrnovka_probe";
+  return (std::filesystem::absolute(argv0).parent_path() / "zrnovka_probe").string();
 }
 
 TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments) {

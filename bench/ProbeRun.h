@@ -11,7 +11,8 @@ struct TProbeResult {
   long long StartedAtNanoseconds = 0; // CLOCK_MONOTONIC just before the process was started
 };
 
-// The probe next to the running bench (argv0 is the bench's own argv[0]).
+// The probe next to the running bench (argv0 is the bench's own argv[0]), as an absolute
+// path: the benches change their folder.
 std::string ProbeBesides(const char* argv0);
 
 TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments);

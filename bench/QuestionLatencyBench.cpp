@@ -4,7 +4,7 @@
 // files; on the sample set and on 12, 24 and 48-megapixel photographs made here. Then the
 // peak memory of a whole game on each set, each game in a fresh process.
 //
-//   question_latency_bench [--rounds=N] [--look=NAME] [--no-memory] [sample|12mp|24mp|48mp ...]
+//   question_latency_bench [--rounds=N] [--look=NAME|all] [--no-memory] [sample|12mp|24mp|48mp ...]
 // Prints whether the targets are met; it never fails on them.
 
 #include "Application.h"
@@ -28,10 +28,11 @@ namespace {
 constexpr double PeakAllowanceMiB = 16;
 const char* const LargestSet = "48mp";
 
-std::vector<TSlotFile> QuestionFiles(const TPictureSet& set, int round) {
+// The n-th question asks about seed n, and after the last seed the first again.
+std::vector<TSlotFile> QuestionFiles(const TPictureSet& set, int question) {
   std::vector<TSlotFile> files;
   for (int slot = 0; slot < 4; ++slot)
-    files.push_back({slot, set.PathOf(round % TSeedCatalogue::SeedCount, slot)});
+    files.push_back({slot, set.PathOf(question % TSeedCatalogue::SeedCount, slot)});
   return files;
 }
 
@@ -54,22 +55,51 @@ std::optional<double> GamePeakMiB(const std::string& probe, const TPictureSet& s
   return static_cast<double>(*result.Value) / 1024;
 }
 
-void PrintPeaks(const TBenchOptions& options, const std::string& probe) {
-  std::printf("peak memory of one game (VmHWM, a fresh process per set, look %s)\n", options.LookName.c_str());
+std::string PerQuestion(const TPictureSet& set) {
+  if (set.QuestionsPerRound == 1)
+    return "";
+  return " (per question; " + std::to_string(set.QuestionsPerRound) + " questions a round)";
+}
+
+void PrintPeaks(const TNamedLook& look, const std::vector<TPictureSet>& sets, const std::string& probe) {
+  std::printf("peak memory of one game (VmHWM, a fresh process per set, look %s)\n", std::string(look.Name).c_str());
   std::map<std::string, double> peaks;
-  for (const std::string& name : options.Sets) {
-    const TPictureSet set = PictureSetNamed(name);
-    if (const std::optional<double> peak = GamePeakMiB(probe, set, options.LookName)) {
-      peaks[name] = *peak;
-      std::printf("  %-7s %8.1f MiB\n", name.c_str(), *peak);
+  for (const TPictureSet& set : sets)
+    if (const std::optional<double> peak = GamePeakMiB(probe, set, std::string(look.Name))) {
+      peaks[set.Name] = *peak;
+      std::printf("  %-7s %8.1f MiB\n", set.Name.c_str(), *peak);
     }
-  }
   if (peaks.contains("sample") && peaks.contains(LargestSet))
     std::printf("  %s over sample: %+.1f MiB; within %.0f MiB: %s\n", LargestSet, peaks[LargestSet] - peaks["sample"],
                 PeakAllowanceMiB, Verdict(peaks[LargestSet] - peaks["sample"] <= PeakAllowanceMiB));
   else
-    std::printf("  %s within %.0f MiB of sample: not measured (needs both sets and both games to finish)\n", LargestSet,
+    std::printf("  %s within %.0f MiB of sample: not measured (needs both sets, and both games to finish)\n", LargestSet,
                 PeakAllowanceMiB);
+  std::printf("\n");
+}
+
+void MeasureLook(const TNamedLook& look, const std::vector<TPictureSet>& sets, const TBenchOptions& options,
+                 const std::string& probe) {
+  QDir::setCurrent(QString::fromStdString(PictureSetNamed("sample").Folder.string()));
+  THeadlessProgram program(look.Look);
+  program.PressOk();
+  TPictureStage stage(look.Look, program);
+  std::printf("a question's four pictures, files to painted quiz window (look %s, platform %s, %d rounds)\n\n",
+              std::string(look.Name).c_str(), qPrintable(QGuiApplication::platformName()), options.Rounds);
+  std::map<std::string, TComparison> results;
+  for (const TPictureSet& set : sets) {
+    results[set.Name] = CompareWays(stage, options.Rounds, set.QuestionsPerRound,
+                                    [&set](int question) { return QuestionFiles(set, question); });
+    PrintComparison(set.Name + ": " + set.Description + PerQuestion(set), results[set.Name]);
+  }
+  std::printf("targets (look %s; by median / by minimum)\n  %-8s %-26s %s\n", std::string(look.Name).c_str(), "set",
+              "ours <= 1.1x floor", "ours as fast as fair Qt");
+  for (const TPictureSet& set : sets)
+    std::printf("  %-8s %-26s %s\n", set.Name.c_str(), Verdicts(results[set.Name], &TComparison::OursNearFloor).c_str(),
+                Verdicts(results[set.Name], &TComparison::OursAsFastAsFairQt).c_str());
+  std::printf("\n");
+  if (options.Memory)
+    PrintPeaks(look, sets, probe);
 }
 
 } // namespace
@@ -83,26 +113,7 @@ int main(int argc, char** argv) {
   std::vector<TPictureSet> sets;
   for (const std::string& name : options.Sets)
     sets.push_back(PictureSetNamed(name)); // photographs are made before anything is timed
-
-  QDir::setCurrent(QString::fromStdString(PictureSetNamed("sample").Folder.string()));
-  THeadlessProgram program(options.Look());
-  program.PressOk();
-  TPictureStage stage(options.Look(), program);
-  std::printf("a question's four pictures, files to painted quiz window (look %s, platform %s, %d rounds)\n\n",
-              options.LookName.c_str(), qPrintable(QGuiApplication::platformName()), options.Rounds);
-  std::map<std::string, TComparison> results;
-  for (const TPictureSet& set : sets) {
-    results[set.Name] =
-        CompareWays(stage, options.Rounds, [&set](int round) { return QuestionFiles(set, round); });
-    PrintComparison(set.Name + ": " + set.Description, results[set.Name]);
-  }
-
-  std::printf("targets per set           ours <= 1.1x floor   ours as fast as fair Qt\n");
-  for (const TPictureSet& set : sets)
-    std::printf("  %-22s %-20s %s\n", set.Name.c_str(), Verdict(results[set.Name].OursNearFloor()),
-                Verdict(results[set.Name].OursAsFastAsFairQt()));
-  std::printf("\n");
-  if (options.Memory)
-    PrintPeaks(options, probe);
+  for (const TNamedLook& look : options.Looks())
+    MeasureLook(look, sets, options, probe);
   return 0;
 }

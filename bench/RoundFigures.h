@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+enum class TStatistic { Median, Minimum };
+
 class TRounds {
 public:
   void Add(double milliseconds) { Values_.push_back(milliseconds); }
@@ -18,6 +20,8 @@ public:
   }
 
   double Minimum() const { return *std::min_element(Values_.begin(), Values_.end()); }
+
+  double Of(TStatistic statistic) const { return statistic == TStatistic::Median ? Median() : Minimum(); }
 
 private:
   std::vector<double> Values_;
