@@ -68,6 +68,7 @@ void PlayOn(const TPictureSet& set, int games) {
 } // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const int games = argc > 1 ? std::atoi(argv[1]) : TargetGames;

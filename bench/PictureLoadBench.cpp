@@ -31,6 +31,7 @@ std::string DescribeBox(const TControlRow& row) {
 } // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const TBenchOptions options = ParseBenchOptions(argc, argv, 9);

@@ -37,12 +37,10 @@ std::vector<TSlotFile> QuestionFiles(const TPictureSet& set, int question) {
 }
 
 // The error report comes last, after whatever Qt had to say.
-std::string LastLine(const std::string& text) {
-  const std::size_t end = text.find_last_not_of('\n');
-  if (end == std::string::npos)
-    return "(no message)";
-  const std::size_t start = text.rfind('\n', end);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+std::string LastLine(std::string text) {
+  while (!text.empty() && text.back() == '\n')
+    text.pop_back();
+  return text.empty() ? "(no message)" : text.substr(text.rfind('\n') + 1); // npos + 1 is 0
 }
 
 // VmHWM of a fresh process that played one whole game on the set, in MiB; empty when it failed.
@@ -105,6 +103,7 @@ void MeasureLook(const TNamedLook& look, const std::vector<TPictureSet>& sets, c
 } // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const TBenchOptions options = ParseBenchOptions(argc, argv, 9);
