@@ -7,7 +7,8 @@
 //  - the floor: libjpeg decoding exactly the pixels shown (the smallest DCT scale that
 //    covers a fitted or stretched picture; only the visible columns and rows of a plain
 //    one), the file read at once, straight into an image that is drawn as it is.
-// Each throws std::runtime_error when it cannot load the picture.
+// Each throws std::runtime_error when it cannot load the picture. They draw one pixel per
+// device pixel, as the offscreen platform the benches run on does.
 
 #include "WindowDefinition.h"
 
