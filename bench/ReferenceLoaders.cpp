@@ -93,8 +93,12 @@ TPreparedPicture LoadFairQt(const std::string& path, const TControlRow& box) {
 
 TPreparedPicture LoadNaiveQt(const std::string& path, const TControlRow& box) {
   QImage image;
-  if (!image.load(QString::fromStdString(path)))
-    throw std::runtime_error("Qt cannot load " + path);
+  if (!image.load(QString::fromStdString(path))) {
+    const QSize size = QImageReader(QString::fromStdString(path)).size();
+    const bool overLimit = 4.0 * size.width() * size.height() > QImageReader::allocationLimit() * 1048576.0;
+    throw std::runtime_error("Qt cannot load " + path +
+                             (overLimit ? " (larger than its limit of " + std::to_string(QImageReader::allocationLimit()) + " MB)" : ""));
+  }
   const TRect drawn = DrawnIn(box, image.size());
   if (QSize(drawn.Width, drawn.Height) != image.size())
     image = image.scaled(drawn.Width, drawn.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
