@@ -9,7 +9,8 @@
 
 namespace {
 [[noreturn]] void Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s [--rounds=N] [--look=splash|panels|backdrop|all] [--no-memory] [sample|12mp|24mp|48mp ...]\n",
+  std::fprintf(stderr,
+               "usage: %s [--rounds=N] [--look=splash|panels|backdrop|all] [--no-memory] [sample|12mp|24mp|48mp ...]\n",
                program);
   std::exit(2);
 }

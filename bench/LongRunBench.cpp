@@ -51,17 +51,18 @@ void PlayOn(const TPictureSet& set, int games) {
       const auto now = std::chrono::steady_clock::now();
       const int played = (game - 1) % block + 1;
       const double ms = std::chrono::duration<double, std::milli>(now - blockStart).count();
-      std::printf("  %4d - %-4d %16.2f %16ld %14ld\n", game - played + 1, game, ms / (played * TSeedCatalogue::SeedCount),
-                  heap, resident);
+      const double perQuestion = ms / (played * TSeedCatalogue::SeedCount);
+      std::printf("  %4d - %-4d %16.2f %16ld %14ld\n", game - played + 1, game, perQuestion, heap, resident);
       blockStart = now;
     }
   }
   const long heapGrowth = LiveHeapKiB() - heapAfterWarmUp, residentGrowth = CurrentMemoryKiB() - residentAfterWarmUp;
   std::printf("  after game %d to the last: live heap %+ld KiB (largest %ld), resident %+ld KiB (largest %ld)\n",
               std::min(WarmUpGames, games), heapGrowth, largestHeap, residentGrowth, largestResident);
+  const bool flat = heapGrowth <= LiveHeapAllowanceKiB && residentGrowth <= ResidentAllowanceKiB;
   std::printf("  memory flat (live heap within %ld KiB, resident within %ld KiB) over %d games: %s%s\n\n",
               LiveHeapAllowanceKiB, ResidentAllowanceKiB, games,
-              heapGrowth <= LiveHeapAllowanceKiB && residentGrowth <= ResidentAllowanceKiB ? "met" : "NOT MET",
+              games <= WarmUpGames ? "not measured (no game after the warm-up)" : flat ? "met" : "NOT MET",
               games < TargetGames ? " (fewer games than the target's 200)" : "");
 }
 

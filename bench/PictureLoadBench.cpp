@@ -45,15 +45,16 @@ int main(int argc, char** argv) {
     THeadlessProgram program(look.Look);
     program.PressOk();
     TPictureStage stage(look.Look, program);
-    std::printf("one picture, file to painted box (look %s, platform %s, %d rounds)\n\n", std::string(look.Name).c_str(),
-                qPrintable(QGuiApplication::platformName()), options.Rounds);
+    std::printf("one picture, file to painted box (look %s, platform %s, %d rounds)\n\n",
+                std::string(look.Name).c_str(), qPrintable(QGuiApplication::platformName()), options.Rounds);
     for (const TPictureSet& set : sets)
       for (int slot = 0; slot < 4; ++slot) {
-        const TComparison comparison = CompareWays(stage, options.Rounds, set.QuestionsPerRound, [&set, slot](int question) {
+        const auto pictureOf = [&set, slot](int question) {
           return std::vector<TSlotFile>{{slot, set.PathOf(question % TSeedCatalogue::SeedCount, slot)}};
-        });
-        PrintComparison(set.Name + " slot " + std::to_string(slot) + " (" + DescribeBox(QuizPictureRow(look.Look, slot)) + ")",
-                        comparison);
+        };
+        const TComparison comparison = CompareWays(stage, options.Rounds, set.QuestionsPerRound, pictureOf);
+        const std::string box = DescribeBox(QuizPictureRow(look.Look, slot));
+        PrintComparison(set.Name + " slot " + std::to_string(slot) + " (" + box + ")", comparison);
       }
   }
   return 0;

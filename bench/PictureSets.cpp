@@ -21,7 +21,8 @@ struct TPhotographSize {
 };
 
 // Landscape camera frames of 12, 24 and 48 megapixels.
-constexpr std::array<TPhotographSize, 3> PhotographSizes{{{"12mp", 4000, 3000}, {"24mp", 6000, 4000}, {"48mp", 8000, 6000}}};
+constexpr std::array<TPhotographSize, 3> PhotographSizes{
+    {{"12mp", 4000, 3000}, {"24mp", 6000, 4000}, {"48mp", 8000, 6000}}};
 
 // Bump the suffix whenever the generator's output changes, so no run reuses old photographs.
 fs::path PhotographFolder() { return fs::temp_directory_path() / "zrnovka-bench-photographs-2"; }
@@ -33,8 +34,9 @@ fs::path UniqueSibling(const fs::path& path) {
 }
 
 fs::path Photograph(const TPhotographSize& size, int slot) {
-  const fs::path path =
-      PhotographFolder() / (std::to_string(size.Width) + "x" + std::to_string(size.Height) + "-" + std::to_string(slot) + ".jpg");
+  const std::string name =
+      std::to_string(size.Width) + "x" + std::to_string(size.Height) + "-" + std::to_string(slot) + ".jpg";
+  const fs::path path = PhotographFolder() / name;
   if (fs::exists(path))
     return path;
   std::fprintf(stderr, "making a %dx%d photograph for slot %d in %s ...\n", size.Width, size.Height, slot,

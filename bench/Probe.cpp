@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", PeakMemoryKiB());
     return 0;
   }
-  std::fprintf(stderr, "usage: zrnovka_probe startup-program|startup-minimal[-text]|memory-game [folder [look]]|memory-minimal[-text]\n");
+  std::fprintf(stderr, "usage: zrnovka_probe startup-program|startup-minimal[-text]|memory-game [folder [look]]|"
+                       "memory-minimal[-text]\n");
   return 2;
 }

@@ -71,8 +71,8 @@ void PrintPeaks(const TNamedLook& look, const std::vector<TPictureSet>& sets, co
     std::printf("  %s over sample: %+.1f MiB; within %.0f MiB: %s\n", LargestSet, peaks[LargestSet] - peaks["sample"],
                 PeakAllowanceMiB, Verdict(peaks[LargestSet] - peaks["sample"] <= PeakAllowanceMiB));
   else
-    std::printf("  %s within %.0f MiB of sample: not measured (needs both sets, and both games to finish)\n", LargestSet,
-                PeakAllowanceMiB);
+    std::printf("  %s within %.0f MiB of sample: not measured (needs both sets, and both games to finish)\n",
+                LargestSet, PeakAllowanceMiB);
   std::printf("\n");
 }
 

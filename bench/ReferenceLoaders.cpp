@@ -57,8 +57,10 @@ void ReadRows(jpeg_decompress_struct& info, QImage& image, int rows) {
   std::vector<JSAMPROW> rowPointers(static_cast<std::size_t>(rows));
   for (int y = 0; y < rows; ++y)
     rowPointers[static_cast<std::size_t>(y)] = image.scanLine(y);
-  for (int done = 0; done < rows;)
-    done += static_cast<int>(jpeg_read_scanlines(&info, rowPointers.data() + done, static_cast<JDIMENSION>(rows - done)));
+  for (int done = 0; done < rows;) {
+    const JDIMENSION remaining = static_cast<JDIMENSION>(rows - done);
+    done += static_cast<int>(jpeg_read_scanlines(&info, rowPointers.data() + done, remaining));
+  }
 }
 
 // The smallest DCT scale whose output covers the drawn size.
@@ -96,8 +98,9 @@ TPreparedPicture LoadNaiveQt(const std::string& path, const TControlRow& box) {
   if (!image.load(QString::fromStdString(path))) {
     const QSize size = QImageReader(QString::fromStdString(path)).size();
     const bool overLimit = 4.0 * size.width() * size.height() > QImageReader::allocationLimit() * 1048576.0;
+    const std::string limit = std::to_string(QImageReader::allocationLimit());
     throw std::runtime_error("Qt cannot load " + path +
-                             (overLimit ? " (larger than its limit of " + std::to_string(QImageReader::allocationLimit()) + " MB)" : ""));
+                             (overLimit ? " (larger than its limit of " + limit + " MB)" : ""));
   }
   const TRect drawn = DrawnIn(box, image.size());
   if (QSize(drawn.Width, drawn.Height) != image.size())
@@ -126,7 +129,8 @@ TPreparedPicture LoadFloor(const std::string& path, const TControlRow& box) {
     jpeg_start_decompress(&info);
     // One column more than shown keeps the edge's upsampling that of a full decode.
     JDIMENSION left = static_cast<JDIMENSION>(visible.left());
-    JDIMENSION width = static_cast<JDIMENSION>(std::min(visible.width() + 1, static_cast<int>(info.image_width) - visible.left()));
+    const int columnsRight = static_cast<int>(info.image_width) - visible.left();
+    JDIMENSION width = static_cast<JDIMENSION>(std::min(visible.width() + 1, columnsRight));
     jpeg_crop_scanline(&info, &left, &width);
     if (visible.top() > 0)
       jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(visible.top()));

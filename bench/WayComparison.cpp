@@ -102,7 +102,8 @@ void PrintComparison(const std::string& title, const TComparison& comparison) {
   const auto painted = &TWayFigures::Shown;
   std::printf("  ratios of medians (of minimums): ours/floor %s, load only %s   fair Qt/ours %s   naive Qt/ours %s"
               "   fair Qt/floor %s\n",
-              ratios(TWay::Ours, TWay::Floor, painted).c_str(), ratios(TWay::Ours, TWay::Floor, &TWayFigures::Load).c_str(),
+              ratios(TWay::Ours, TWay::Floor, painted).c_str(),
+              ratios(TWay::Ours, TWay::Floor, &TWayFigures::Load).c_str(),
               ratios(TWay::FairQt, TWay::Ours, painted).c_str(), ratios(TWay::NaiveQt, TWay::Ours, painted).c_str(),
               ratios(TWay::FairQt, TWay::Floor, painted).c_str());
   std::printf("  median / minimum: ours <= %.1fx floor: %s   ours at least as fast as fair Qt: %s\n\n", NearFloor,
