@@ -38,7 +38,12 @@ THeadlessProgram::~THeadlessProgram() {
 void THeadlessProgram::PressOk() {
   Form2->Button1->click();
   WaitUntilActive(Form1.get());
-  if (Form1->findChild<QWidget*>("Button1")) Form1->Control<TPushButton>("Button1")->click(); // the splash panel
+  ClosePanelOverPictures(*Form1);
+}
+
+void ClosePanelOverPictures(TForm1& quizWindow) {
+  if (quizWindow.findChild<QWidget*>("Button1"))
+    quizWindow.Control<TPushButton>("Button1")->click();
 }
 
 void THeadlessProgram::PickAnswer(bool right) {

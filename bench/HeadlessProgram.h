@@ -27,3 +27,6 @@ public:
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TForm2> Form2;
 };
+
+// Hides the panel that one look opens its quiz window behind, as its Start button does.
+void ClosePanelOverPictures(TForm1& quizWindow);

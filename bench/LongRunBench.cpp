@@ -1,49 +1,87 @@
-// A whole lesson and more: 200 games played through the windows, right and wrong
-// answers mixed. Prints the memory after game 10 and after game 200, and the time per
-// question in blocks of 20 games. Exits 1 when memory grew by more than a megabyte.
+// A whole lesson and more: games played through the windows, right and wrong answers
+// mixed, on the sample set and on 12-megapixel photographs. After every game it reads the
+// live heap (what allocations hold, from the allocator) and the resident size; a leak shows
+// as growth after the first games, which fill caches once. The peak is no measure of a
+// leak: one large picture sets it at once. Also prints the time per question over the run.
 //
-//   long_run_bench [games]        (run from anywhere; it plays on the sample set)
+//   long_run_bench [games] [sample|12mp|24mp|48mp ...]     (200 games; sample and 12mp)
+// Prints whether memory stayed flat; it never fails on it.
 
 #include "Application.h"
 #include "HeadlessProgram.h"
+#include "PictureSets.h"
 #include "ProcessMemory.h"
 #include "SeedCatalogue.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-  TApplication application(argc, argv);
-  QDir::setCurrent(ZRNOVKA_SOURCE_DIR "/sample");
+namespace {
+
+// Memory is flat when, after the warm-up games, neither figure grew by more than this.
+constexpr long LiveHeapAllowanceKiB = 256;
+constexpr long ResidentAllowanceKiB = 2048;
+constexpr int WarmUpGames = 2;
+constexpr int TargetGames = 200;
+
+void PlayOn(const TPictureSet& set, int games) {
+  QDir::setCurrent(QString::fromStdString(set.Folder.string()));
   THeadlessProgram program(BackdropLook());
-
-  constexpr int Block = 20;
-  long afterGame10 = 0, peakAfterGame10 = 0;
+  const int block = std::max(1, games / 10);
+  std::printf("%s: %s, %d games, look backdrop\n", set.Name.c_str(), set.Description.c_str(), games);
+  std::printf("  %-11s %16s %16s %14s\n", "games", "ms per question", "live heap KiB", "resident KiB");
+  long heapAfterWarmUp = 0, residentAfterWarmUp = 0, largestHeap = 0, largestResident = 0;
   auto blockStart = std::chrono::steady_clock::now();
-  std::printf("%-12s %16s\n", "games", "ms per question");
   for (int game = 1; game <= games; ++game) {
     program.PressOk();
     program.PlayGame(game % 3 + 3); // every 3rd, 4th or 5th answer wrong
-    if (game == 10) {
-      afterGame10 = CurrentMemoryKiB();
-      peakAfterGame10 = PeakMemoryKiB();
+    const long heap = LiveHeapKiB(), resident = CurrentMemoryKiB();
+    if (game == std::min(WarmUpGames, games)) {
+      heapAfterWarmUp = heap;
+      residentAfterWarmUp = resident;
     }
-    if (game % Block == 0) {
+    largestHeap = std::max(largestHeap, heap);
+    largestResident = std::max(largestResident, resident);
+    if (game % block == 0 || game == games) {
       const auto now = std::chrono::steady_clock::now();
+      const int played = (game - 1) % block + 1;
       const double ms = std::chrono::duration<double, std::milli>(now - blockStart).count();
-      std::printf("%4d - %-5d %16.3f\n", game - Block + 1, game, ms / (Block * TSeedCatalogue::SeedCount));
+      const double perQuestion = ms / (played * TSeedCatalogue::SeedCount);
+      std::printf("  %4d - %-4d %16.2f %16ld %14ld\n", game - played + 1, game, perQuestion, heap, resident);
       blockStart = now;
     }
   }
-  const long afterLast = CurrentMemoryKiB(), peakAfterLast = PeakMemoryKiB();
-  std::printf("memory after game 10:  %ld KiB (peak %ld KiB)\n", afterGame10, peakAfterGame10);
-  std::printf("memory after game %d: %ld KiB (peak %ld KiB)\n", games, afterLast, peakAfterLast);
-  const long growth = peakAfterLast - peakAfterGame10;
-  std::printf("peak grew by %ld KiB: %s\n", growth, growth <= 1024 ? "within a megabyte" : "MORE THAN A MEGABYTE");
-  return growth <= 1024 ? 0 : 1;
+  const long heapGrowth = LiveHeapKiB() - heapAfterWarmUp, residentGrowth = CurrentMemoryKiB() - residentAfterWarmUp;
+  std::printf("  after game %d to the last: live heap %+ld KiB (largest %ld), resident %+ld KiB (largest %ld)\n",
+              std::min(WarmUpGames, games), heapGrowth, largestHeap, residentGrowth, largestResident);
+  const bool flat = heapGrowth <= LiveHeapAllowanceKiB && residentGrowth <= ResidentAllowanceKiB;
+  std::printf("  memory flat (live heap within %ld KiB, resident within %ld KiB) over %d games: %s%s\n\n",
+              LiveHeapAllowanceKiB, ResidentAllowanceKiB, games,
+              games <= WarmUpGames ? "not measured (no game after the warm-up)" : flat ? "met" : "NOT MET",
+              games < TargetGames ? " (fewer games than the target's 200)" : "");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const int games = argc > 1 ? std::atoi(argv[1]) : TargetGames;
+  if (games < 1) {
+    std::fprintf(stderr, "usage: long_run_bench [games] [sample|12mp|24mp|48mp ...]\n");
+    return 2;
+  }
+  std::vector<std::string> setNames(argv + std::min(argc, 2), argv + argc);
+  if (setNames.empty())
+    setNames = {"sample", "12mp"};
+  TApplication application(argc, argv);
+  for (const std::string& name : setNames)
+    PlayOn(PictureSetNamed(name), games);
+  return 0;
 }

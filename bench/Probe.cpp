@@ -2,13 +2,16 @@
 // program beside it) runs until the moment measured and prints one number.
 //
 //   zrnovka_probe startup-program | startup-minimal[-text]   -> CLOCK_MONOTONIC ns at the first paint
-//   zrnovka_probe memory-game | memory-minimal[-text]        -> peak resident memory in KiB
+//   zrnovka_probe memory-game [folder [look]] | memory-minimal[-text]  -> peak resident memory in KiB
+// memory-game plays one game of the look (splash unless named) on the picture set in the
+// folder (the sample set unless named).
 // The "-text" minimal program puts one line of text in its window: any window with text
 // pays for loading the font database, which a blank window never does.
 
 #include "Application.h"
 #include "HeadlessProgram.h"
-#include "Looks.h"
+#include "LookBoxes.h"
+#include "ProbeRun.h"
 #include "ProcessMemory.h"
 #include "Program.h"
 
@@ -20,16 +23,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
-
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // Reports the first paint of the window named windowName and ends the process at once:
 // what follows the first paint is not part of the measurement.
@@ -80,13 +76,17 @@ int main(int argc, char** argv) {
                       [&probe](TApplication& application) { application.installEventFilter(&probe); });
   }
   if (std::strcmp(mode, "memory-game") == 0) {
+    if (argc > 2)
+      QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    const TLook& look = argc > 3 ? LookNamed(argv[3]) : SplashLook();
     TApplication application(argc, argv);
-    THeadlessProgram program(SplashLook());
+    THeadlessProgram program(look);
     program.PressOk();
     program.PlayGame(4);
     std::printf("%ld\n", PeakMemoryKiB());
     return 0;
   }
-  std::fprintf(stderr, "usage: zrnovka_probe startup-program|startup-minimal|memory-game|memory-minimal\n");
+  std::fprintf(stderr, "usage: zrnovka_probe startup-program|startup-minimal[-text]|memory-game [folder [look]]|"
+                       "memory-minimal[-text]\n");
   return 2;
 }

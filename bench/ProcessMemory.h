@@ -1,5 +1,7 @@
 #pragma once
-// What the kernel says of this process's memory, in KiB.
+// What the kernel and the allocator say of this process's memory, in KiB.
+
+#include <malloc.h>
 
 #include <fstream>
 #include <string>
@@ -14,3 +16,10 @@ inline long ProcessStatusKiB(const std::string& field) {
 
 inline long PeakMemoryKiB() { return ProcessStatusKiB("VmHWM"); }
 inline long CurrentMemoryKiB() { return ProcessStatusKiB("VmRSS"); }
+
+// What the program's allocations hold right now, freed blocks not counted: unlike the
+// resident size it does not depend on when the allocator gives memory back.
+inline long LiveHeapKiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}

@@ -1,142 +1,118 @@
-// One question's latency, from the confirm press to the next question's four pictures
-// decoded and painted, beside two references measured on the same four files in the
-// same run: libjpeg-turbo's bare decode at the same DCT scale (the floor), and the
-// obvious Qt way (QImage::load, then a smooth scale to the drawn size).
-// Once on the sample set, once on a set of 4000 x 3000 photographs made here.
+// A question's four pictures, from their files to the quiz window painted, the four ways
+// side by side in interleaved rounds: ours (the real picture boxes), the fair Qt program,
+// the naive Qt program and the floor (see ReferenceLoaders.h). Each round a new seed's
+// files; on the sample set and on 12, 24 and 48-megapixel photographs made here. Then the
+// peak memory of a whole game on each set, each game in a fresh process.
 //
-//   question_latency_bench [sample|large]     (both sets when none is named)
+//   question_latency_bench [--rounds=N] [--look=NAME|all] [--no-memory] [sample|12mp|24mp|48mp ...]
+// Prints whether the targets are met; it never fails on them.
 
 #include "Application.h"
+#include "BenchOptions.h"
 #include "HeadlessProgram.h"
-#include "JpegScale.h"
-#include "JpegWriter.h"
-#include "PhotographLikeJpeg.h"
-#include "SeedPictures.h"
+#include "PictureSets.h"
+#include "PictureStage.h"
+#include "ProbeRun.h"
+#include "SeedCatalogue.h"
+#include "WayComparison.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 
-#include <jpeglib.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-namespace fs = std::filesystem;
+#include <map>
+#include <optional>
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
+// A game's peak may grow by this much when the sample set is replaced by 48-megapixel photographs.
+constexpr double PeakAllowanceMiB = 16;
+const char* const LargestSet = "48mp";
 
-double MillisecondsSince(TClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// The floor: read the file and decode every row at the scale the box needs, nothing else.
-void BareDecode(const std::string& path, const TDrawSizeFor& drawSize) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-  jpeg_decompress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), bytes.size());
-  jpeg_read_header(&info, TRUE);
-  info.scale_num = static_cast<unsigned>(ScaleNumeratorFor(static_cast<int>(info.image_width),
-                                                           static_cast<int>(info.image_height), drawSize));
-  info.scale_denom = 8;
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3;
-  std::vector<unsigned char> pixels(stride * info.output_height);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixels.data() + stride * info.output_scanline;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-}
-
-// The obvious way with Qt alone: load the whole picture, scale it smoothly to its box.
-void QtWay(const std::string& path, const TDrawSizeFor& drawSize) {
-  QImage image(QString::fromStdString(path));
-  if (!drawSize) return; // drawn at its own size
-  const TSize drawn = drawSize(image.width(), image.height());
-  if (drawn.Width > 0 && QSize(drawn.Width, drawn.Height) != image.size())
-    image = image.scaled(drawn.Width, drawn.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-void Measure(const char* setName, THeadlessProgram& program) {
-  std::vector<double> ours, floor, qt;
-  TPictureBox* boxes[] = {program.Form1->Image1, program.Form1->Image2, program.Form1->Image3, program.Form1->Image4};
-  program.PressOk();
-  for (int question = 1; question < 39; ++question) {
-    program.PickAnswer(true);
-    auto start = TClock::now();
-    program.Form1->BitBtn1->click();
-    // Paints what the press changed, as the event loop does next, and flushes it.
-    QCoreApplication::processEvents();
-    ours.push_back(MillisecondsSince(start));
-
-    const int next = program.Form1->Game.CurrentSeed;
-    start = TClock::now();
-    for (int slot = 0; slot < 4; ++slot) BareDecode(SeedPicturePath(next, slot), boxes[slot]->DrawSizeFor());
-    floor.push_back(MillisecondsSince(start));
-    start = TClock::now();
-    for (int slot = 0; slot < 4; ++slot) QtWay(SeedPicturePath(next, slot), boxes[slot]->DrawSizeFor());
-    qt.push_back(MillisecondsSince(start));
-  }
-  const double o = Median(ours), f = Median(floor), q = Median(qt);
-  std::printf("%-22s ours %8.2f ms   floor %8.2f ms   Qt way %8.2f ms   ours/floor %.2fx   Qt/ours %.2fx\n", setName,
-              o, f, q, o / f, q / o);
-}
-
-// One photograph per slot, linked under every name a game asks for.
-void MakeLargeSet(const fs::path& folder) {
-  const fs::path photos = folder / "photos";
-  fs::create_directories(photos);
+// The n-th question asks about seed n, and after the last seed the first again.
+std::vector<TSlotFile> QuestionFiles(const TPictureSet& set, int question) {
+  std::vector<TSlotFile> files;
   for (int slot = 0; slot < 4; ++slot)
-    WriteFileBytes((photos / ("slot" + std::to_string(slot) + ".jpg")).string(),
-                   PhotographLikeJpeg(4000, 3000, static_cast<std::uint32_t>(slot + 1)));
-  for (int seed = 0; seed < 39; ++seed)
-    for (int slot = 0; slot < 4; ++slot) {
-      const fs::path link = folder / SeedPicturePath(seed, slot);
-      fs::create_directories(link.parent_path());
-      if (!fs::exists(link)) fs::create_symlink(photos / ("slot" + std::to_string(slot) + ".jpg"), link);
+    files.push_back({slot, set.PathOf(question % TSeedCatalogue::SeedCount, slot)});
+  return files;
+}
+
+// The error report comes last, after whatever Qt had to say.
+std::string LastLine(std::string text) {
+  while (!text.empty() && text.back() == '\n')
+    text.pop_back();
+  return text.empty() ? "(no message)" : text.substr(text.rfind('\n') + 1); // npos + 1 is 0
+}
+
+// VmHWM of a fresh process that played one whole game on the set, in MiB; empty when it failed.
+std::optional<double> GamePeakMiB(const std::string& probe, const TPictureSet& set, const std::string& look) {
+  const TProbeResult result = RunProbe(probe, {"memory-game", set.Folder.string(), look});
+  if (!result.Value) {
+    std::printf("  %-7s game fails: %s\n", set.Name.c_str(), LastLine(result.Errors).c_str());
+    return std::nullopt;
+  }
+  return static_cast<double>(*result.Value) / 1024;
+}
+
+std::string PerQuestion(const TPictureSet& set) {
+  if (set.QuestionsPerRound == 1)
+    return "";
+  return " (per question; " + std::to_string(set.QuestionsPerRound) + " questions a round)";
+}
+
+void PrintPeaks(const TNamedLook& look, const std::vector<TPictureSet>& sets, const std::string& probe) {
+  std::printf("peak memory of one game (VmHWM, a fresh process per set, look %s)\n", std::string(look.Name).c_str());
+  std::map<std::string, double> peaks;
+  for (const TPictureSet& set : sets)
+    if (const std::optional<double> peak = GamePeakMiB(probe, set, std::string(look.Name))) {
+      peaks[set.Name] = *peak;
+      std::printf("  %-7s %8.1f MiB\n", set.Name.c_str(), *peak);
     }
+  if (peaks.contains("sample") && peaks.contains(LargestSet))
+    std::printf("  %s over sample: %+.1f MiB; within %.0f MiB: %s\n", LargestSet, peaks[LargestSet] - peaks["sample"],
+                PeakAllowanceMiB, Verdict(peaks[LargestSet] - peaks["sample"] <= PeakAllowanceMiB));
+  else
+    std::printf("  %s within %.0f MiB of sample: not measured (needs both sets, and both games to finish)\n",
+                LargestSet, PeakAllowanceMiB);
+  std::printf("\n");
+}
+
+void MeasureLook(const TNamedLook& look, const std::vector<TPictureSet>& sets, const TBenchOptions& options,
+                 const std::string& probe) {
+  QDir::setCurrent(QString::fromStdString(PictureSetNamed("sample").Folder.string()));
+  THeadlessProgram program(look.Look);
+  program.PressOk();
+  TPictureStage stage(look.Look, program);
+  std::printf("a question's four pictures, files to painted quiz window (look %s, platform %s, %d rounds)\n\n",
+              std::string(look.Name).c_str(), qPrintable(QGuiApplication::platformName()), options.Rounds);
+  std::map<std::string, TComparison> results;
+  for (const TPictureSet& set : sets) {
+    results[set.Name] = CompareWays(stage, options.Rounds, set.QuestionsPerRound,
+                                    [&set](int question) { return QuestionFiles(set, question); });
+    PrintComparison(set.Name + ": " + set.Description + PerQuestion(set), results[set.Name]);
+  }
+  std::printf("targets (look %s; by median / by minimum)\n  %-8s %-26s %s\n", std::string(look.Name).c_str(), "set",
+              "ours <= 1.1x floor", "ours as fast as fair Qt");
+  for (const TPictureSet& set : sets)
+    std::printf("  %-8s %-26s %s\n", set.Name.c_str(), Verdicts(results[set.Name], &TComparison::OursNearFloor).c_str(),
+                Verdicts(results[set.Name], &TComparison::OursAsFastAsFairQt).c_str());
+  std::printf("\n");
+  if (options.Memory)
+    PrintPeaks(look, sets, probe);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const TBenchOptions options = ParseBenchOptions(argc, argv, 9);
+  const std::string probe = ProbeBesides(argv[0]);
   TApplication application(argc, argv);
-  std::printf("median per question over 38 questions (platform %s)\n", qPrintable(QGuiApplication::platformName()));
-
-  const std::string only = argc > 1 ? argv[1] : "";
-  if (only != "large") {
-    QDir::setCurrent(ZRNOVKA_SOURCE_DIR "/sample");
-    THeadlessProgram program(BackdropLook());
-    Measure("sample set", program);
-  }
-  if (only == "sample") return 0;
-  QTemporaryDir large;
-  MakeLargeSet(large.path().toStdString());
-  QDir::setCurrent(large.path());
-  {
-    THeadlessProgram program(BackdropLook());
-    Measure("4000x3000 photographs", program);
-  }
+  std::vector<TPictureSet> sets;
+  for (const std::string& name : options.Sets)
+    sets.push_back(PictureSetNamed(name)); // photographs are made before anything is timed
+  for (const TNamedLook& look : options.Looks())
+    MeasureLook(look, sets, options, probe);
   return 0;
 }
