@@ -66,7 +66,7 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
     if (c.Message.empty()) {
       ASSERT_NO_THROW(slot.LoadPicture(c.Path));
       EXPECT_EQ(slot.Picture.NominalWidth, 64);
-      EXPECT_EQ(slot.Picture.Rgb.size(), 64u * 64u * 3u);
+      EXPECT_EQ(slot.Picture.Pixels.size(), 64u * 64u * 4u);
       continue;
     }
     try {
@@ -76,7 +76,7 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
       EXPECT_EQ(std::string(error.what()), c.Message);
     }
     EXPECT_EQ(slot.LoadedPath, "previous.jpg");
-    EXPECT_EQ(slot.Picture.Rgb, previous.Rgb) << "the slot keeps the picture it had";
+    EXPECT_EQ(slot.Picture.Pixels, previous.Pixels) << "the slot keeps the picture it had";
   }
 }
 
@@ -103,17 +103,19 @@ TEST(LoadPictureFile, DataThatBreaksOffLeavesTheRestGrey) {
   const TDecodedPicture picture = LoadPictureFile("cut.jpg");
 
   const auto pixel = [&](int x, int y) {
-    const std::uint8_t* p = &picture.Rgb[(static_cast<std::size_t>(y) * 64 + x) * 3];
+    const std::uint8_t* p = &picture.Pixels[(static_cast<std::size_t>(y) * 64 + x) * 4];
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   EXPECT_NE(pixel(0, 0), (std::array<int, 3>{128, 128, 128})) << "the start decoded";
   EXPECT_EQ(pixel(63, 63), (std::array<int, 3>{128, 128, 128})) << "the missing end is grey";
+  EXPECT_TRUE(picture.DataEnded);
+  EXPECT_FALSE(picture.Corrupt);
 }
 
 TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
   struct TCase {
     const char* What;
-    TDrawSizeFor DrawSize;
+    TShownPartFor ShownPart;
     TSize Held;
   };
   const TCase cases[] = {
@@ -121,16 +123,16 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
       {"no size asked", {}, {1488, 1984}},
       {"a zero size", [](int, int) { return TSize{0, 0}; }, {1488, 1984}},
       {"one side just over 1/8", [](int, int) { return TSize{187, 100}; }, {372, 496}},
-      {"a wide plain box", [](int, int) { return TSize{460, 260}; }, {558, 744}},
+      {"needs 3/8: the faster 4/8", [](int, int) { return TSize{460, 260}; }, {744, 992}},
       {"larger than the picture", [](int, int) { return TSize{2000, 2000}; }, {1488, 1984}},
   };
   const std::vector<std::uint8_t> photo = GradientJpeg(1488, 1984);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
-    const TDecodedPicture picture = DecodeJpeg(photo.data(), photo.size(), c.DrawSize);
+    const TDecodedPicture picture = DecodeJpeg(photo.data(), photo.size(), c.ShownPart);
     EXPECT_EQ((TSize{picture.Width, picture.Height}), c.Held);
     EXPECT_EQ((TSize{picture.NominalWidth, picture.NominalHeight}), (TSize{1488, 1984}));
-    EXPECT_EQ(picture.Rgb.size(), static_cast<std::size_t>(c.Held.Width) * c.Held.Height * 3);
+    EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(c.Held.Width) * c.Held.Height * 4);
   }
 }
 
@@ -139,7 +141,7 @@ TEST(DecodeJpeg, AsksForTheDrawnSizeGivenTheNominalSize) {
   TSize asked;
   DecodeJpeg(photo.data(), photo.size(), [&](int width, int height) {
     asked = {width, height};
-    return TSize{45, 30};
+    return TShownPart(TSize{45, 30});
   });
   EXPECT_EQ(asked, (TSize{90, 60}));
 }

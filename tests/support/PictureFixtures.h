@@ -49,15 +49,19 @@ private:
 // when that succeeds.
 class TDecodingSlot : public IPictureSlot {
 public:
-  explicit TDecodingSlot(TDrawSizeFor drawSize = {}) : DrawSize(std::move(drawSize)) {}
+  explicit TDecodingSlot(TShownPartFor shownPart = {}) : ShownPart(std::move(shownPart)) {}
   void LoadPicture(const std::string& path) override {
-    Picture = LoadPictureFile(path, DrawSize);
+    Picture = LoadPictureFile(path, ShownPart);
     LoadedPath = path;
+  }
+  void Clear() override {
+    Picture = {};
+    LoadedPath.clear();
   }
 
   TDecodedPicture Picture;
   std::string LoadedPath;
 
 private:
-  TDrawSizeFor DrawSize;
+  TShownPartFor ShownPart;
 };
