@@ -68,7 +68,7 @@ TGamePaths LargePhotographPaths(const fs::path& folder) {
 }
 
 // The size the box draws a picture at, as the picture boxes ask the decoder for it.
-TDrawSizeFor DrawSizeIn(const TBox& box) {
+TShownPartFor DrawSizeIn(const TBox& box) {
   return [box](int width, int height) {
     const TRect drawn = DrawnRect({width, height}, box.Size, box.Mode, true);
     return TSize{drawn.Width, drawn.Height};
@@ -76,7 +76,7 @@ TDrawSizeFor DrawSizeIn(const TBox& box) {
 }
 
 void LoadGameOurWay(benchmark::State& state, const TGamePaths& paths) {
-  std::array<TDrawSizeFor, 4> drawSizes;
+  std::array<TShownPartFor, 4> drawSizes;
   for (std::size_t slot = 0; slot < 4; ++slot)
     drawSizes[slot] = DrawSizeIn(Boxes[slot]);
   std::int64_t bytesHeld = 0;
@@ -84,8 +84,8 @@ void LoadGameOurWay(benchmark::State& state, const TGamePaths& paths) {
     for (const auto& seed : paths) {
       for (std::size_t slot = 0; slot < 4; ++slot) {
         const TDecodedPicture picture = LoadPictureFile(seed[slot], drawSizes[slot]);
-        bytesHeld += static_cast<std::int64_t>(picture.Rgb.size());
-        benchmark::DoNotOptimize(picture.Rgb.data());
+        bytesHeld += static_cast<std::int64_t>(picture.Pixels.size());
+        benchmark::DoNotOptimize(picture.Pixels.data());
       }
     }
   }

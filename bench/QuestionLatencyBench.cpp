@@ -44,7 +44,7 @@ double Median(std::vector<double> values) {
 }
 
 // The floor: read the file and decode every row at the scale the box needs, nothing else.
-void BareDecode(const std::string& path, const TDrawSizeFor& drawSize) {
+void BareDecode(const std::string& path, const TShownPartFor& drawSize) {
   std::ifstream file(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
   jpeg_decompress_struct info;
@@ -53,8 +53,9 @@ void BareDecode(const std::string& path, const TDrawSizeFor& drawSize) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), bytes.size());
   jpeg_read_header(&info, TRUE);
-  info.scale_num = static_cast<unsigned>(ScaleNumeratorFor(static_cast<int>(info.image_width),
-                                                           static_cast<int>(info.image_height), drawSize));
+  const TSize nominal{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+  info.scale_num = static_cast<unsigned>(
+      ScaleNumeratorFor(nominal, drawSize ? drawSize(nominal.Width, nominal.Height).Drawn : TSize{}));
   info.scale_denom = 8;
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
@@ -69,10 +70,10 @@ void BareDecode(const std::string& path, const TDrawSizeFor& drawSize) {
 }
 
 // The obvious way with Qt alone: load the whole picture, scale it smoothly to its box.
-void QtWay(const std::string& path, const TDrawSizeFor& drawSize) {
+void QtWay(const std::string& path, const TShownPartFor& drawSize) {
   QImage image(QString::fromStdString(path));
   if (!drawSize) return; // drawn at its own size
-  const TSize drawn = drawSize(image.width(), image.height());
+  const TSize drawn = drawSize(image.width(), image.height()).Drawn;
   if (drawn.Width > 0 && QSize(drawn.Width, drawn.Height) != image.size())
     image = image.scaled(drawn.Width, drawn.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -91,10 +92,10 @@ void Measure(const char* setName, THeadlessProgram& program) {
 
     const int next = program.Form1->Game.CurrentSeed;
     start = TClock::now();
-    for (int slot = 0; slot < 4; ++slot) BareDecode(SeedPicturePath(next, slot), boxes[slot]->DrawSizeFor());
+    for (int slot = 0; slot < 4; ++slot) BareDecode(SeedPicturePath(next, slot), boxes[slot]->ShownPartFor());
     floor.push_back(MillisecondsSince(start));
     start = TClock::now();
-    for (int slot = 0; slot < 4; ++slot) QtWay(SeedPicturePath(next, slot), boxes[slot]->DrawSizeFor());
+    for (int slot = 0; slot < 4; ++slot) QtWay(SeedPicturePath(next, slot), boxes[slot]->ShownPartFor());
     qt.push_back(MillisecondsSince(start));
   }
   const double o = Median(ours), f = Median(floor), q = Median(qt);

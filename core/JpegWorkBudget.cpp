@@ -8,7 +8,7 @@ namespace {
 
 // A restart marker costs libjpeg a reset of its decoder and a search for the marker: a
 // file with one before every block costs about this many blocks' work per marker.
-constexpr std::uint64_t RestartWeight = 4;
+constexpr std::uint64_t RestartWeight = 16;
 
 thread_local std::uint64_t LastWork = 0;
 
@@ -20,10 +20,11 @@ std::uint64_t RestartsAmong(const jpeg_decompress_struct& info, std::uint64_t mc
   return info.restart_interval == 0 ? 0 : CeilDiv(mcus, info.restart_interval);
 }
 
+// Charged before the work is done, so that work past the budget is never done.
 void Charge(jpeg_decompress_struct& info, TJpegWork& work, std::uint64_t amount) {
-  work.Done += amount;
-  if (work.Done > JpegWorkBudget)
+  if (amount > JpegWorkBudget - work.Done)
     ERREXIT(&info, JERR_IMAGE_TOO_BIG);
+  work.Done += amount;
 }
 
 // libjpeg reads a multi-scan file one row of MCUs of the current scan per call; a

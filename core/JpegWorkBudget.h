@@ -10,8 +10,10 @@
 
 #include <cstdint>
 
-// A 100-megapixel progressive photograph (4:2:0, ten scans) takes about 13 million.
-constexpr std::uint64_t JpegWorkBudget = std::uint64_t{24} << 20;
+// A 100-megapixel progressive photograph (4:2:0, ten scans) takes about 13 million, and
+// about 1.4 s of CPU here, mostly for its 300 MB of coefficients; the worst file within
+// the budget costs about the same.
+constexpr std::uint64_t JpegWorkBudget = std::uint64_t{1} << 24;
 
 struct TJpegWork {
   jpeg_progress_mgr Progress{}; // first member: libjpeg hands back a pointer to it

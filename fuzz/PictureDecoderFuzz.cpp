@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void Finding(const char* what, const TDecodedPicture& picture) {
   std::fprintf(stderr, "%s: nominal %dx%d, held %dx%d, %zu bytes\n", what, picture.NominalWidth,
-               picture.NominalHeight, picture.Width, picture.Height, picture.Rgb.size());
+               picture.NominalHeight, picture.Width, picture.Height, picture.Pixels.size());
   std::abort();
 }
 
@@ -26,7 +26,7 @@ void CheckShape(const TDecodedPicture& picture, TSize drawn) {
   if (picture.Width <= 0 || picture.Height <= 0 || picture.Width > picture.NominalWidth ||
       picture.Height > picture.NominalHeight)
     Finding("decoded size out of range", picture);
-  if (picture.Rgb.size() != static_cast<std::size_t>(picture.Width) * picture.Height * 3)
+  if (picture.Pixels.size() != static_cast<std::size_t>(picture.Width) * picture.Height * 4)
     Finding("pixel buffer does not match the decoded size", picture);
   // Reduced only as far as the box still gets at least its own size in pixels.
   if (drawn.Width > 0 && drawn.Height > 0 &&
@@ -50,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // no size (full scale), then a one-pixel box (the smallest scale libjpeg decodes at).
   const TSize boxes[] = {{233, 233}, {0, 0}, {1, 1}};
   for (const TSize box : boxes) {
-    const TDrawSizeFor drawSize = [box](int nominalWidth, int nominalHeight) {
+    const TShownPartFor drawSize = [box](int nominalWidth, int nominalHeight) {
       if (static_cast<long long>(nominalWidth) * nominalHeight > MaxFuzzedPixels)
         throw THugePicture{};
       return box;
     };
     try {
       // Full scale through the default argument, no draw size at all.
-      CheckShape(DecodeJpeg(data, size, box.Width > 0 ? drawSize : TDrawSizeFor{}), box);
+      CheckShape(DecodeJpeg(data, size, box.Width > 0 ? drawSize : TShownPartFor{}), box);
     } catch (const TPictureError&) {
       // A clear error is the right answer to a bad file.
     } catch (const THugePicture&) {

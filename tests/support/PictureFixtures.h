@@ -65,3 +65,8 @@ public:
 private:
   TShownPartFor ShownPart;
 };
+
+// A width x height JPEG of a gentle colour gradient, encoded a row at a time, so that
+// photographs of camera sizes cost the test little memory and a small file (about a
+// megabyte at 100 megapixels). 4:2:0, baseline or progressive.
+std::vector<std::uint8_t> SmoothJpeg(int width, int height, bool progressive = false);
