@@ -30,6 +30,8 @@ struct TBadKindCase {
   const char* Name;
   TBadKind Kind;
   const char* Message; // nullptr: the picture loads (as far as it decodes)
+  // A plain box decodes only the corner it shows, which stays within every bound.
+  bool LoadsInPlainBox = false;
 };
 
 const TBadKindCase BadKinds[] = {
@@ -38,7 +40,7 @@ const TBadKindCase BadKinds[] = {
     {"not JPEG", TBadKind::NotJpeg, "JPEG error #52."},
     {"truncated", TBadKind::Truncated, nullptr},
     {"corrupt entropy data", TBadKind::CorruptEntropy, nullptr},
-    {"absurd size", TBadKind::AbsurdSize, "JPEG error #40."},
+    {"absurd size", TBadKind::AbsurdSize, "JPEG error #40.", true},
     {"a directory", TBadKind::Directory, "Cannot open file %1."},
     {"no read permission", TBadKind::Unreadable, "Cannot open file %1."},
     // Would block the program, or read forever, if opened as files are.
@@ -126,7 +128,8 @@ private slots:
     QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton);
 
     const int seed = program.Form1->Game.CurrentSeed;
-    if (bad.Message) {
+    const bool loads = !bad.Message || (bad.LoadsInPlainBox && boxes[slot]->Mode() == TDisplayMode::Plain);
+    if (!loads) {
       QCOMPARE(program.Errors.size(), size_t{1});
       QCOMPARE(program.Errors[0].Text, QString(bad.Message).replace("%1", QString::fromStdString(SeedPicturePath(seed, slot))));
       // No slot goes on showing seed 0 under this question: the failing slot and the
