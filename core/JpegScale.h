@@ -8,6 +8,7 @@ int ScaledDimension(int nominal, int numerator);
 
 // The smallest DCT scale M/8 whose output still covers the size the picture is drawn at,
 // so nothing is lost on screen while a large photograph costs a fraction of the work.
-// Only scales with a fast inverse DCT are chosen. A zero size asks for full scale.
+// Scales that cost as much as the next larger one are never chosen. A zero size asks
+// for full scale.
 // Returns M (8: full scale).
 int ScaleNumeratorFor(TSize nominal, TSize drawn);

@@ -164,7 +164,9 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
       {"no size asked", {}, {1488, 1984}},
       {"a zero size", [](int, int) { return TSize{0, 0}; }, {1488, 1984}},
       {"one side just over 1/8", [](int, int) { return TSize{187, 100}; }, {372, 496}},
-      {"needs 3/8: the faster 4/8", [](int, int) { return TSize{460, 260}; }, {744, 992}},
+      {"needs 3/8: 4/8, which costs no more", [](int, int) { return TSize{460, 260}; }, {744, 992}},
+      {"needs 5/8", [](int, int) { return TSize{900, 1200}; }, {930, 1240}},
+      {"needs 7/8: full scale, which costs no more", [](int, int) { return TSize{1300, 1700}; }, {1488, 1984}},
       {"larger than the picture", [](int, int) { return TSize{2000, 2000}; }, {1488, 1984}},
   };
   const std::vector<std::uint8_t> photo = GradientJpeg(1488, 1984);
