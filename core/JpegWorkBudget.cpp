@@ -10,6 +10,10 @@ namespace {
 // file with one before every block costs about this many blocks' work per marker.
 constexpr std::uint64_t RestartWeight = 16;
 
+// An arithmetic-coded block of a file that claims more than it holds costs about twice a
+// Huffman-coded one. No camera writes arithmetic coding, so this costs no photograph.
+std::uint64_t BlockWeight(const jpeg_decompress_struct& info) { return info.arith_code ? 2 : 1; }
+
 thread_local std::uint64_t LastWork = 0;
 
 std::uint64_t CeilDiv(std::uint64_t numerator, std::uint64_t denominator) {
@@ -36,7 +40,8 @@ void CountRow(j_common_ptr common) {
     return;
   const std::uint64_t rowsOfMcus = info.comps_in_scan == 1 ? info.cur_comp_info[0]->v_samp_factor : 1;
   const std::uint64_t mcus = std::uint64_t{info.MCUs_per_row} * rowsOfMcus;
-  Charge(info, work, mcus * static_cast<std::uint64_t>(info.blocks_in_MCU) + RestartWeight * RestartsAmong(info, mcus));
+  Charge(info, work,
+         mcus * static_cast<std::uint64_t>(info.blocks_in_MCU) * BlockWeight(info) + RestartWeight * RestartsAmong(info, mcus));
 }
 
 } // namespace
@@ -56,7 +61,7 @@ void ChargeSingleScanRows(jpeg_decompress_struct& info, TJpegWork& work, unsigne
   for (int i = 0; i < info.num_components; ++i)
     blocksPerMcu += static_cast<std::uint64_t>(info.comp_info[i].h_samp_factor) * info.comp_info[i].v_samp_factor;
   const std::uint64_t mcus = mcuRows * mcusPerRow;
-  Charge(info, work, mcus * blocksPerMcu + RestartWeight * RestartsAmong(info, mcus));
+  Charge(info, work, mcus * blocksPerMcu * BlockWeight(info) + RestartWeight * RestartsAmong(info, mcus));
 }
 
 std::uint64_t LastJpegWork() { return LastWork; }

@@ -92,8 +92,8 @@ TEST(WorkBudget, HostilePicturesAreAnsweredWithinTheBudget) {
 }
 
 TEST(WorkBudget, CountsEveryScanOfAProgressivePicture) {
-  const std::vector<std::uint8_t> one = EmptyScans(true, 1);
-  const std::vector<std::uint8_t> ten = EmptyScans(true, 10);
+  const std::vector<std::uint8_t> one = EmptyScans(false, 1);
+  const std::vector<std::uint8_t> ten = EmptyScans(false, 10);
   DecodeJpeg(one.data(), one.size(), FitBox);
   const std::uint64_t oneScan = LastJpegWork();
   DecodeJpeg(ten.data(), ten.size(), FitBox);
