@@ -124,6 +124,9 @@ TEST(WorkBudget, CountsEveryScanOfAProgressivePicture) {
 }
 
 TEST(OutOfMemory, APictureTheMemoryCannotHoldIsAPictureError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the cap allows";
+#endif
   // 48 MB of pixels at full scale, in a process allowed 24 MB more than it has.
   const std::vector<std::uint8_t> photo = SmoothJpeg(4000, 3000);
   EXPECT_EXIT(DecodeWithLittleMemory(photo), testing::ExitedWithCode(0), "^JPEG error #53$");
