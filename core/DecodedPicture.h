@@ -1,6 +1,6 @@
 #pragma once
-// A picture in memory. It keeps the file's own size, which all geometry uses, and
-// may hold fewer pixels when it was decoded for a smaller box.
+// A picture in memory. It keeps the file's own size, which all geometry uses, and holds
+// only the part that is shown, possibly reduced while decoding for a smaller box.
 
 #include <cstdint>
 #include <vector>
@@ -8,11 +8,15 @@
 struct TDecodedPicture {
   int NominalWidth = 0;  // the picture's size as the file states it
   int NominalHeight = 0;
-  int Width = 0;         // the pixels held, after any reduction while decoding
+  int ScaledWidth = 0;   // the whole picture at the scale it was decoded at
+  int ScaledHeight = 0;
+  int Left = 0;          // where the held pixels lie in the scaled picture
+  int Top = 0;
+  int Width = 0;         // the pixels held
   int Height = 0;
-  std::vector<std::uint8_t> Rgb; // Width * Height * 3 bytes, rows top to bottom
-  // Shown all the same, but not as the file meant it: the data ran out before the image
-  // did (the rest is grey), or parts of it could not be decoded.
-  bool DataEnded = false;
-  bool Corrupt = false;
+  // Width * Height pixels of 4 bytes, rows top to bottom, in the byte order of a 32-bit
+  // 0xffRRGGBB word on this machine, so the pixels can be drawn as they are.
+  std::vector<std::uint8_t> Pixels;
+  bool DataEnded = false; // the data breaks off: the rest is grey
+  bool Corrupt = false;   // damaged scan data was skipped or guessed at
 };

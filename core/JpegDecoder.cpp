@@ -1,56 +1,72 @@
 // DecodeJpeg (declared in PictureFile.h): libjpeg-turbo through its libjpeg API.
 
-#include "JpegErrorManager.h"
+#include "JpegDecoder.h"
+
+#include "JpegMemoryLimit.h"
 #include "JpegScale.h"
+#include "JpegWorkBudget.h"
 #include "PictureError.h"
 #include "PictureFile.h"
 
 #include <jerror.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <new>
 
 namespace {
 
-// The most output pixels a picture may take once decoded. A header can claim up to
+// The most pixel bytes a picture may hold once decoded. A header can claim up to
 // 65500 x 65500; without this bound one forged file would ask for gigabytes.
 constexpr std::uint64_t MaxOutputBytes = std::uint64_t{64} << 20;
 
-// libjpeg's own allocations (a progressive file keeps every coefficient of the image
-// until its last scan). Past this libjpeg stops with an error instead of allocating.
-constexpr long MaxLibjpegMemory = 256L << 20;
+constexpr int BytesPerPixel = 4;
+// The byte order of a 0xffRRGGBB word, which is what the picture boxes draw.
+constexpr J_COLOR_SPACE DrawnColourSpace = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-constexpr int BytesPerPixel = 3;
+// The part of the scaled picture to decode, as [Left, Right) x [Top, Bottom).
+struct TSpan {
+  int Left, Top, Right, Bottom;
+};
 
-// Every scan walks every block of the picture, even a scan that carries no data, and a
-// file may hold any number of them: ten bytes per empty scan over a picture of a hundred
-// million pixels kept the decoder busy for minutes. A progressive photograph has about
-// ten scans; this budget allows hundreds for pictures of ordinary size and still ends
-// the worst file within a fraction of a second.
-constexpr std::uint64_t MaxScannedPixels = std::uint64_t{1} << 31;
-
-// libjpeg calls this throughout decoding; it fails as soon as the scan just begun would
-// take the work past the budget. The first scan is left to the output-size bound.
-void StopEndlessScans(j_common_ptr common) {
-  const auto* info = reinterpret_cast<j_decompress_ptr>(common);
-  const std::uint64_t pixels = std::uint64_t{info->image_width} * info->image_height;
-  if (info->input_scan_number > 1 && static_cast<std::uint64_t>(info->input_scan_number) * pixels > MaxScannedPixels)
-    ERREXIT(common, JERR_BAD_PROGRESSION);
+int CeilDiv(std::int64_t numerator, std::int64_t denominator) {
+  return static_cast<int>((numerator + denominator - 1) / denominator);
 }
 
-// Warnings arrive with msg_level -1; higher levels are trace messages. JWRN_HIT_MARKER is
-// how data looks that was cut and then closed with an end marker.
-void NoteDataWarning(j_common_ptr common, int level) {
-  if (level >= 0)
-    return;
-  auto* picture = static_cast<TDecodedPicture*>(common->client_data);
-  const int code = common->err->msg_code;
-  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)
-    picture->DataEnded = true;
-  else if (code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC || code == JWRN_NOT_SEQUENTIAL ||
-           code == JWRN_BOGUS_PROGRESSION)
-    picture->Corrupt = true;
-  ++common->err->num_warnings;
+// The visible part of the picture in scaled pixels, with one more column on each side
+// where there is one: chroma is smoothed between neighbouring columns, and the edge of
+// a crop would otherwise be smoothed as if it were the picture's edge.
+TSpan SpanToDecode(const jpeg_decompress_struct& info, TRect visible) {
+  const int nominalWidth = static_cast<int>(info.image_width);
+  const int nominalHeight = static_cast<int>(info.image_height);
+  const int scaledWidth = static_cast<int>(info.output_width);
+  const int scaledHeight = static_cast<int>(info.output_height);
+  const int left = std::clamp(visible.Left, 0, nominalWidth);
+  const int top = std::clamp(visible.Top, 0, nominalHeight);
+  const int right = std::clamp(visible.Left + visible.Width, left, nominalWidth);
+  const int bottom = std::clamp(visible.Top + visible.Height, top, nominalHeight);
+  if (visible.Width <= 0 || visible.Height <= 0 || right == left || bottom == top)
+    return {0, 0, scaledWidth, scaledHeight};
+  const auto scaled = [](int at, int scaledSize, int nominalSize, bool up) {
+    const std::int64_t product = std::int64_t{at} * scaledSize;
+    return up ? CeilDiv(product, nominalSize) : static_cast<int>(product / nominalSize);
+  };
+  return {std::max(0, scaled(left, scaledWidth, nominalWidth, false) - 1), scaled(top, scaledHeight, nominalHeight, false),
+          std::min(scaledWidth, scaled(right, scaledWidth, nominalWidth, true) + 1),
+          scaled(bottom, scaledHeight, nominalHeight, true)};
+}
+
+// Bytes of libjpeg's whole-image coefficient buffers, which a multi-scan file needs.
+std::uint64_t CoefficientBytes(const jpeg_decompress_struct& info) {
+  std::uint64_t bytes = 0;
+  for (int i = 0; i < info.num_components; ++i) {
+    const jpeg_component_info& component = info.comp_info[i];
+    const auto roundUp = [](std::uint64_t value, std::uint64_t multiple) { return CeilDiv(value, multiple) * multiple; };
+    bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+             roundUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+  }
+  return bytes;
 }
 
 // Releases libjpeg's state on every way out, returned or thrown.
@@ -61,61 +77,100 @@ struct TDecompressGuard {
 
 } // namespace
 
-TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TDrawSizeFor& drawSize) {
+TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPartFor) {
   // Everything with a destructor exists before setjmp: a longjmp back here must not skip
   // any destructor, and the throw below then leaves this frame the ordinary way.
   TDecodedPicture picture;
   TJpegErrorManager errors;
   jpeg_decompress_struct info{};
   info.err = InstallJpegErrorManager(errors);
-  errors.Manager.emit_message = NoteDataWarning;
-  info.client_data = &picture; // kept by jpeg_create_decompress
-  jpeg_progress_mgr progress{};
-  progress.progress_monitor = StopEndlessScans;
+  TJpegMemoryLimit memoryLimit;
+  TJpegWork work;
   TDecompressGuard guard{info};
 
-  if (setjmp(errors.Escape))
+  if (setjmp(errors.Escape)) {
+    RecordJpegWork(work);
     throw TPictureError(JpegErrorText(errors.Manager.msg_code));
+  }
 
   jpeg_create_decompress(&info);
-  info.mem->max_memory_to_use = MaxLibjpegMemory;
-  info.progress = &progress;
-  // An empty buffer is refused right here, as JERR_INPUT_EMPTY.
-  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  LimitJpegMemory(info, memoryLimit);
+  CountJpegWork(info, work);
+  info.src = &source.Manager;
   jpeg_read_header(&info, TRUE);
 
   picture.NominalWidth = static_cast<int>(info.image_width);
   picture.NominalHeight = static_cast<int>(info.image_height);
-  info.scale_num = static_cast<unsigned>(ScaleNumeratorFor(picture.NominalWidth, picture.NominalHeight, drawSize));
+  const TShownPart shown = shownPartFor ? shownPartFor(picture.NominalWidth, picture.NominalHeight) : TShownPart{};
+  info.scale_num = static_cast<unsigned>(ScaleNumeratorFor({picture.NominalWidth, picture.NominalHeight}, shown.Drawn));
   info.scale_denom = 8;
-  // Grayscale and YCbCr become RGB; libjpeg refuses CMYK here with its own error.
-  info.out_color_space = JCS_RGB;
+  // Grayscale and YCbCr become the drawn pixels; libjpeg refuses CMYK here with its own error.
+  info.out_color_space = DrawnColourSpace;
   jpeg_calc_output_dimensions(&info);
+  picture.ScaledWidth = static_cast<int>(info.output_width);
+  picture.ScaledHeight = static_cast<int>(info.output_height);
+  const TSpan span = SpanToDecode(info, shown.Visible);
 
   // Numbered like libjpeg's "image too big" (JERR_IMAGE_TOO_BIG), which is what it is:
-  // too many pixels to hold even at the smallest scale the box allows.
+  // too many pixels to hold even of the part the box shows. A crop may start up to one
+  // row of MCUs further left than asked.
+  const int widestMcu = info.max_h_samp_factor * info.min_DCT_scaled_size;
   const std::uint64_t outputBytes =
-      std::uint64_t{info.output_width} * info.output_height * BytesPerPixel;
+      std::uint64_t(span.Right - span.Left + widestMcu) * std::uint64_t(span.Bottom - span.Top) * BytesPerPixel;
   if (outputBytes > MaxOutputBytes)
-    throw TPictureError(JpegErrorText(JERR_IMAGE_TOO_BIG));
+    ERREXIT(&info, JERR_IMAGE_TOO_BIG);
+  const bool multiScan = jpeg_has_multiple_scans(&info);
+  if (multiScan && CoefficientBytes(info) > static_cast<std::uint64_t>(MaxJpegCoefficientBytes))
+    ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
+  if (!multiScan)
+    ChargeSingleScanRows(info, work, static_cast<unsigned>(span.Bottom - 1));
 
+  work.AbsorbingScans = true;
   jpeg_start_decompress(&info);
-  picture.Width = static_cast<int>(info.output_width);
-  picture.Height = static_cast<int>(info.output_height);
-  picture.Rgb.resize(static_cast<std::size_t>(outputBytes));
+  work.AbsorbingScans = false;
 
-  // Data that breaks off early is not an error: libjpeg fills the rest grey and counts
-  // a warning, and the picture shows as far as it goes.
-  const std::size_t stride = static_cast<std::size_t>(picture.Width) * BytesPerPixel;
+  auto left = static_cast<JDIMENSION>(span.Left);
+  auto width = static_cast<JDIMENSION>(span.Right - span.Left);
+  if (width < info.output_width)
+    jpeg_crop_scanline(&info, &left, &width); // widens to whole MCUs
+  picture.Left = static_cast<int>(left);
+  picture.Top = span.Top;
+  picture.Width = static_cast<int>(width);
+  picture.Height = span.Bottom - span.Top;
+  bool held = true;
+  try {
+    picture.Pixels.resize(std::size_t(picture.Width) * std::size_t(picture.Height) * BytesPerPixel);
+  } catch (const std::bad_alloc&) {
+    held = false; // reported outside the handler: a longjmp must not leave a catch block
+  }
+  if (!held)
+    ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
+  if (span.Top > 0)
+    jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(span.Top));
+
+  // Data that breaks off early is not an error: libjpeg fills the rest grey and warns,
+  // and the picture shows as far as it goes.
+  const std::size_t stride = std::size_t(picture.Width) * BytesPerPixel;
   constexpr int RowsPerCall = 16;
   JSAMPROW rows[RowsPerCall];
-  while (info.output_scanline < info.output_height) {
-    const int wanted = static_cast<int>(std::min<JDIMENSION>(RowsPerCall, info.output_height - info.output_scanline));
+  const auto lastRow = static_cast<JDIMENSION>(span.Bottom);
+  while (info.output_scanline < lastRow) {
+    const JDIMENSION done = info.output_scanline - static_cast<JDIMENSION>(span.Top);
+    const int wanted = static_cast<int>(std::min<JDIMENSION>(RowsPerCall, lastRow - info.output_scanline));
     for (int i = 0; i < wanted; ++i)
-      rows[i] = picture.Rgb.data() + (info.output_scanline + static_cast<std::size_t>(i)) * stride;
+      rows[i] = picture.Pixels.data() + (done + static_cast<std::size_t>(i)) * stride;
     jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(wanted));
   }
-  // No jpeg_finish_decompress: whatever follows the image cannot change the pixels, and
-  // a damaged tail must not throw away a picture that decoded.
+  // No jpeg_finish_decompress: whatever follows the shown rows cannot change them, and a
+  // damaged tail must not throw away a picture that decoded.
+  picture.DataEnded = errors.DataEnded;
+  picture.Corrupt = errors.Corrupt;
+  RecordJpegWork(work);
   return picture;
+}
+
+TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TShownPartFor& shownPart) {
+  TJpegSource source;
+  UseMemorySource(source, data, size);
+  return DecodeJpegFrom(source, shownPart);
 }

@@ -1,5 +1,7 @@
 #include "JpegErrorManager.h"
 
+#include "PictureError.h"
+
 #include <jerror.h>
 
 namespace {
@@ -11,12 +13,35 @@ namespace {
 
 void DiscardMessage(j_common_ptr) {}
 
+// Level -1 is a warning; higher levels are trace messages, which stay silent.
+void NoteWarning(j_common_ptr info, int level) {
+  if (level >= 0)
+    return;
+  auto* errors = reinterpret_cast<TJpegErrorManager*>(info->err);
+  ++errors->Manager.num_warnings;
+  switch (errors->Manager.msg_code) {
+  case JWRN_JPEG_EOF:
+  case JWRN_HIT_MARKER:
+    errors->DataEnded = true;
+    break;
+  case JWRN_HUFF_BAD_CODE:
+  case JWRN_MUST_RESYNC:
+  case JWRN_NOT_SEQUENTIAL:
+  case JWRN_BOGUS_PROGRESSION:
+    errors->Corrupt = true;
+    break;
+  default:
+    break;
+  }
+}
+
 } // namespace
 
 jpeg_error_mgr* InstallJpegErrorManager(TJpegErrorManager& errors) {
   jpeg_error_mgr* manager = jpeg_std_error(&errors.Manager);
   manager->error_exit = JumpBackToCaller;
   manager->output_message = DiscardMessage;
+  manager->emit_message = NoteWarning;
   return manager;
 }
 
@@ -27,3 +52,5 @@ int JpegErrorNumber(int libjpegMessageCode) {
 std::string JpegErrorText(int libjpegMessageCode) {
   return "JPEG error #" + std::to_string(JpegErrorNumber(libjpegMessageCode));
 }
+
+TPictureError PictureOutOfMemory() { return TPictureError(JpegErrorText(JERR_OUT_OF_MEMORY)); }

@@ -12,10 +12,12 @@
 struct TJpegErrorManager {
   jpeg_error_mgr Manager{}; // first member: libjpeg hands back a pointer to it
   std::jmp_buf Escape{};
+  bool DataEnded = false; // warned that the data breaks off
+  bool Corrupt = false;   // warned about damaged scan data
 };
 
 // Installs the manager on a compress or decompress object (before jpeg_create_*).
-// Output messages (warnings about corrupt data) are silenced; warnings are still counted.
+// Warnings are silenced, counted and sorted into the two flags above.
 jpeg_error_mgr* InstallJpegErrorManager(TJpegErrorManager& errors);
 
 // The error number the player reads for a libjpeg message code. The numbering players

@@ -9,3 +9,7 @@ class TPictureError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// A picture that the memory there is cannot hold, wherever that is found out: numbered
+// like the decoder's own out-of-memory error.
+TPictureError PictureOutOfMemory();

@@ -10,4 +10,6 @@ public:
   // Replaces the slot's picture with the file at path, or throws TPictureError and
   // keeps the picture it had.
   virtual void LoadPicture(const std::string& path) = 0;
+  // Shows nothing until the next successful load.
+  virtual void Clear() = 0;
 };

@@ -37,6 +37,13 @@ std::string SeedPicturePath(int seedIndex, int slot) {
 }
 
 void LoadSeedPictures(int seedIndex, const std::array<IPictureSlot*, 4>& slots) {
-  for (int slot = 0; slot < 4; ++slot)
-    slots[static_cast<std::size_t>(slot)]->LoadPicture(SeedPicturePath(seedIndex, slot));
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    try {
+      slots[slot]->LoadPicture(SeedPicturePath(seedIndex, static_cast<int>(slot)));
+    } catch (...) {
+      for (std::size_t rest = slot; rest < slots.size(); ++rest)
+        slots[rest]->Clear();
+      throw;
+    }
+  }
 }

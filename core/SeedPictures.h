@@ -10,6 +10,7 @@
 // flags, with the host's directory separator.
 std::string SeedPicturePath(int seedIndex, int slot);
 
-// Loads slots 0, 1, 2, 3 in that order; the first failure stops it and propagates,
-// leaving that slot and the later ones as they were.
+// Loads slots 0, 1, 2, 3 in that order; the first failure stops it and propagates. That
+// slot and the later ones are cleared: a previous seed's picture under this seed's
+// question would teach the wrong seed.
 void LoadSeedPictures(int seedIndex, const std::array<IPictureSlot*, 4>& slots);

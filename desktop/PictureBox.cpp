@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 TPictureBox::TPictureBox(const TControlRow& row, QWidget* parent)
@@ -16,24 +17,28 @@ TPictureBox::TPictureBox(const TControlRow& row, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-TDrawSizeFor TPictureBox::DrawSizeFor() const {
-  if (Mode_ == TDisplayMode::Plain)
-    return {}; // drawn at its own size: nothing to save
+TShownPartFor TPictureBox::ShownPartFor() const {
   return [this](int nominalWidth, int nominalHeight) {
-    const TRect drawn = DrawnRect({nominalWidth, nominalHeight}, {width(), height()}, Mode_, Centred_);
-    const qreal ratio = devicePixelRatioF();
-    return TSize{static_cast<int>(std::ceil(drawn.Width * ratio)), static_cast<int>(std::ceil(drawn.Height * ratio))};
+    return ShownPartIn({nominalWidth, nominalHeight}, {width(), height()}, Mode_, Centred_, devicePixelRatioF());
   };
 }
 
-void TPictureBox::LoadPicture(const std::string& path) { SetPicture(LoadPictureFile(path, DrawSizeFor())); }
+void TPictureBox::LoadPicture(const std::string& path) { SetPicture(LoadPictureFile(path, ShownPartFor())); }
 
-void TPictureBox::SetPicture(TDecodedPicture picture) {
-  QImage image(picture.Width, picture.Height, QImage::Format_RGB888);
-  const int rowBytes = picture.Width * 3;
-  for (int y = 0; y < picture.Height; ++y)
-    std::copy_n(picture.Rgb.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes, image.scanLine(y));
-  SetImage(std::move(image), {picture.NominalWidth, picture.NominalHeight});
+void TPictureBox::SetPicture(const TDecodedPicture& picture) {
+  // The decoder wrote the drawn pixel format: this only looks at its pixels.
+  const QImage held(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 4, QImage::Format_RGB32);
+  SetImage(held, {picture.Left, picture.Top}, {picture.ScaledWidth, picture.ScaledHeight},
+           {picture.NominalWidth, picture.NominalHeight});
+}
+
+void TPictureBox::Clear() {
+  PendingResource_.clear();
+  Nominal_ = {};
+  HeldSize_ = QSize();
+  DrawnPart_ = QPixmap();
+  DrawnPartRect_ = QRect();
+  update();
 }
 
 void TPictureBox::LoadEmbeddedPicture(const QString& resourcePath) {
@@ -56,20 +61,58 @@ void TPictureBox::DecodePendingPicture() const {
   if (resourcePath.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)) {
     const QByteArray bytes = file.readAll();
     self.SetPicture(DecodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size()), DrawSizeFor()));
+                               static_cast<std::size_t>(bytes.size()), ShownPartFor()));
     return;
   }
   QImage image;
   if (!image.load(&file, "BMP"))
     throw TPictureError("Bitmap image is not valid: " + resourcePath.toStdString());
-  const TSize nominal{image.width(), image.height()};
-  self.SetImage(std::move(image), nominal);
+  self.SetImage(image, {0, 0}, image.size(), {image.width(), image.height()});
 }
 
-void TPictureBox::SetImage(QImage image, TSize nominal) {
+namespace {
+
+// [from, to) of the drawn picture, in the pixels of the picture as scaled for decoding,
+// widened to whole pixels; integer arithmetic, so it never reaches past the picture.
+std::pair<int, int> ScaledSpan(int from, int to, int drawnSize, int scaledSize) {
+  const auto atScale = [&](int drawnAt) { return static_cast<std::int64_t>(drawnAt) * scaledSize; };
+  const auto first = static_cast<int>(atScale(from) / drawnSize);
+  const auto last = static_cast<int>((atScale(to) + drawnSize - 1) / drawnSize);
+  return {std::clamp(first, 0, scaledSize), std::clamp(last, 0, scaledSize)};
+}
+
+} // namespace
+
+// Keeps only the visible part of the picture, already at the size it is drawn at: a
+// repaint is a copy and never a rescale, and no more pixels are held than are shown.
+// The box's size is fixed when it is built, so the part never has to be made again.
+void TPictureBox::SetImage(const QImage& held, QPoint heldAt, QSize scaledSize, TSize nominal) {
+  const TRect drawn = DrawnRect(nominal, {width(), height()}, Mode_, Centred_);
+  const QRect visible = QRect(drawn.Left, drawn.Top, drawn.Width, drawn.Height).intersected(rect());
+  QPixmap part;
+  if (!visible.isEmpty()) {
+    const auto [left, right] =
+        ScaledSpan(visible.left() - drawn.Left, visible.right() + 1 - drawn.Left, drawn.Width, scaledSize.width());
+    const auto [top, bottom] =
+        ScaledSpan(visible.top() - drawn.Top, visible.bottom() + 1 - drawn.Top, drawn.Height, scaledSize.height());
+    const QRect source = QRect(left, top, right - left, bottom - top).translated(-heldAt).intersected(held.rect());
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(static_cast<int>(std::ceil(visible.width() * ratio)),
+                       static_cast<int>(std::ceil(visible.height() * ratio)));
+    QImage image = held.copy(source);
+    if (!image.isNull() && image.size() != target)
+      image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!source.isEmpty()) {
+      part = QPixmap::fromImage(std::move(image));
+      if (part.isNull())
+        throw PictureOutOfMemory();
+      part.setDevicePixelRatio(ratio);
+    }
+  }
   Nominal_ = nominal;
-  HeldSize_ = image.size();
-  PrepareDrawnPart(image);
+  HeldSize_ = held.size();
+  DrawnPart_ = std::move(part);
+  DrawnPartRect_ = DrawnPart_.isNull() ? QRect() : visible;
   update();
 }
 
@@ -92,31 +135,6 @@ QSize TPictureBox::HeldSize() const {
 TDisplayMode TPictureBox::Mode() const { return Mode_; }
 
 bool TPictureBox::Centred() const { return Centred_; }
-
-void TPictureBox::PrepareDrawnPart(const QImage& image) {
-  DrawnPart_ = QPixmap();
-  DrawnPartRect_ = QRect();
-  const TRect drawn = DrawnRect(Nominal_, {width(), height()}, Mode_, Centred_);
-  const QRect drawnRect(drawn.Left, drawn.Top, drawn.Width, drawn.Height);
-  const QRect visible = drawnRect.intersected(rect());
-  if (visible.isEmpty())
-    return;
-  // The part of the held pixels that lands in the visible rectangle.
-  const double sx = static_cast<double>(image.width()) / drawn.Width;
-  const double sy = static_cast<double>(image.height()) / drawn.Height;
-  const QRect source(static_cast<int>(std::floor((visible.left() - drawn.Left) * sx)),
-                     static_cast<int>(std::floor((visible.top() - drawn.Top) * sy)),
-                     std::max(1, static_cast<int>(std::ceil(visible.width() * sx))),
-                     std::max(1, static_cast<int>(std::ceil(visible.height() * sy))));
-  const qreal ratio = devicePixelRatioF();
-  const QSize target(static_cast<int>(std::ceil(visible.width() * ratio)), static_cast<int>(std::ceil(visible.height() * ratio)));
-  QImage part = image.copy(source);
-  if (part.size() != target)
-    part = part.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  DrawnPart_ = QPixmap::fromImage(std::move(part));
-  DrawnPart_.setDevicePixelRatio(ratio);
-  DrawnPartRect_ = visible;
-}
 
 void TPictureBox::paintEvent(QPaintEvent*) {
   DecodePendingPicture();

@@ -22,7 +22,8 @@ public:
   // Replaces the picture only when the whole file was read; otherwise throws
   // TPictureError and keeps the picture it had.
   void LoadPicture(const std::string& path) override;
-  void SetPicture(TDecodedPicture picture);
+  void SetPicture(const TDecodedPicture& picture);
+  void Clear() override;
   // A picture embedded in the program (a resource path ending in ".jpg" or ".bmp"). It is
   // decoded when the box is first shown or asked about, so a window that starts hidden
   // costs nothing at start-up; a resource that is not there fails at once.
@@ -36,19 +37,16 @@ public:
   TDisplayMode Mode() const;
   bool Centred() const;
   // Asks the decoder for no more pixels than the box shows on this screen.
-  TDrawSizeFor DrawSizeFor() const;
+  TShownPartFor ShownPartFor() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
 private:
-  void SetImage(QImage image, TSize nominal);
+  // held: the decoded pixels, which lie at heldAt in the picture scaled to scaledSize.
+  void SetImage(const QImage& held, QPoint heldAt, QSize scaledSize, TSize nominal);
   void DecodePendingPicture() const;
-  // Keeps only the visible part of the picture, already at the size it is drawn at: a
-  // repaint is a copy and never a rescale, and no more pixels are held than are shown.
-  // The box's size is fixed when it is built, so the part never has to be made again.
-  void PrepareDrawnPart(const QImage& image);
 
   TDisplayMode Mode_;
   bool Centred_;

@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void Finding(const char* what, const TDecodedPicture& picture) {
   std::fprintf(stderr, "%s: nominal %dx%d, held %dx%d, %zu bytes\n", what, picture.NominalWidth,
-               picture.NominalHeight, picture.Width, picture.Height, picture.Rgb.size());
+               picture.NominalHeight, picture.Width, picture.Height, picture.Pixels.size());
   std::abort();
 }
 
@@ -26,7 +26,7 @@ void CheckShape(const TDecodedPicture& picture, TSize drawn) {
   if (picture.Width <= 0 || picture.Height <= 0 || picture.Width > picture.NominalWidth ||
       picture.Height > picture.NominalHeight)
     Finding("decoded size out of range", picture);
-  if (picture.Rgb.size() != static_cast<std::size_t>(picture.Width) * picture.Height * 3)
+  if (picture.Pixels.size() != static_cast<std::size_t>(picture.Width) * picture.Height * 4)
     Finding("pixel buffer does not match the decoded size", picture);
   // Reduced only as far as the box still gets at least its own size in pixels.
   if (drawn.Width > 0 && drawn.Height > 0 &&
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TSize boxes[] = {{233, 233}, {0, 0}, {1, 1}};
   for (const TSize box : boxes) {
     // Full scale through the default argument, no draw size at all.
-    const TDrawSizeFor drawSize = box.Width > 0 ? TDrawSizeFor([box](int, int) { return box; }) : TDrawSizeFor{};
+    const TShownPartFor drawSize = box.Width > 0 ? TShownPartFor([box](int, int) { return box; }) : TShownPartFor{};
     try {
       CheckShape(DecodeJpeg(data, size, drawSize), box);
     } catch (const TPictureError&) {

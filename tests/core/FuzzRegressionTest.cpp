@@ -23,8 +23,8 @@ const fs::path SeedCorpusDir = SourceDir / "fuzz" / "corpus";
 // Full scale, a picture box of the quiz window, and a box small enough for the smallest scale.
 const TSize Boxes[] = {{0, 0}, {233, 233}, {1, 1}};
 
-TDrawSizeFor DrawnAt(TSize box) {
-  return [box](int, int) { return box; };
+TShownPartFor DrawnAt(TSize box) {
+  return [box](int, int) { return TShownPart(box); };
 }
 
 std::vector<fs::path> InputsIn(const fs::path& folder) {
@@ -54,7 +54,7 @@ TEST(FuzzRegressions, EveryKeptInputDecodesOrFailsWithAPictureError) {
         EXPECT_GT(picture.Height, 0);
         EXPECT_LE(picture.Width, picture.NominalWidth);
         EXPECT_LE(picture.Height, picture.NominalHeight);
-        EXPECT_EQ(picture.Rgb.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 3);
+        EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 4);
       } catch (const TPictureError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("JPEG error #", 0), 0u) << error.what();
       } catch (const std::exception& error) {
@@ -87,10 +87,10 @@ TEST(FuzzRegressions, KnownInputsGiveTheirResult) {
       // Ends where the next marker should be (JERR_INPUT_EOF).
       {SeedCorpusDir / "soi-only.jpg", {0, 0}, "JPEG error #50", {}},
       // A thousand empty scans over a huge picture: too many pixels at full scale, and
-      // in a box the scan budget stops it (JERR_BAD_PROGRESSION) instead of decoding for
-      // most of a minute.
+      // in a box the work budget stops it (as an image too big, JERR_IMAGE_TOO_BIG)
+      // instead of decoding for most of a minute.
       {RegressionDir / "timeout-progressive-empty-scans.jpg", {0, 0}, "JPEG error #40", {}},
-      {RegressionDir / "timeout-progressive-empty-scans.jpg", {233, 233}, "JPEG error #15", {}},
+      {RegressionDir / "timeout-progressive-empty-scans.jpg", {233, 233}, "JPEG error #40", {}},
   };
 
   for (const TKnownInput& c : cases) {
@@ -110,11 +110,12 @@ TEST(FuzzRegressions, KnownInputsGiveTheirResult) {
 TEST(FuzzRegressions, ATruncatedScanEndsInGrey) {
   const std::vector<std::uint8_t> bytes = ReadBytes(SeedCorpusDir / "truncated-420.jpg");
   const TDecodedPicture picture = DecodeJpeg(bytes.data(), bytes.size());
-  ASSERT_EQ(picture.Rgb.size(), 21u * 17u * 3u);
-  const std::vector<std::uint8_t> lastPixel(picture.Rgb.end() - 3, picture.Rgb.end());
+  ASSERT_EQ(picture.Pixels.size(), 21u * 17u * 4u);
+  const std::vector<std::uint8_t> lastPixel(picture.Pixels.end() - 4, picture.Pixels.end() - 1);
   EXPECT_EQ(lastPixel, (std::vector<std::uint8_t>{0x80, 0x80, 0x80}));
-  const std::vector<std::uint8_t> firstPixel(picture.Rgb.begin(), picture.Rgb.begin() + 3);
+  const std::vector<std::uint8_t> firstPixel(picture.Pixels.begin(), picture.Pixels.begin() + 3);
   EXPECT_NE(firstPixel, (std::vector<std::uint8_t>{0x80, 0x80, 0x80})) << "the first rows decoded";
+  EXPECT_TRUE(picture.DataEnded);
 }
 
 } // namespace

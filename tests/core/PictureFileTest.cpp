@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <span>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +24,15 @@ std::size_t ScanStart(const std::vector<std::uint8_t>& jpeg) {
 
 std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std::size_t count) {
   return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+void MakeSocket(const std::string& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);
 }
 
 struct TFileCase {
@@ -48,7 +61,35 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
       {"dot in a folder name only", HostPath("obr.jpg/picture"), file(HostPath("obr.jpg/picture"), valid),
        "Unknown picture file extension (): " + HostPath("obr.jpg/picture")},
       {"absurd claimed size", "huge.jpg", file("huge.jpg", WithClaimedSize(valid, 65000, 65000)), "JPEG error #40"},
+      // None of these may block: a FIFO without a writer and the devices would wait or
+      // read forever.
+      {"a FIFO", "fifo.jpg", [](TScratchFolder&) { ::mkfifo("fifo.jpg", 0600); }, "Cannot open file fifo.jpg"},
+      {"a character device", "null.jpg", [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); },
+       "Cannot open file null.jpg"},
+      {"endless zeros", "zero.jpg", [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); },
+       "Cannot open file zero.jpg"},
+      {"a socket", "socket.jpg", [](TScratchFolder&) { MakeSocket("socket.jpg"); }, "Cannot open file socket.jpg"},
+      {"a link to a FIFO", "linked.jpg",
+       [](TScratchFolder&) {
+         ::mkfifo("fifo", 0600);
+         std::filesystem::create_symlink("fifo", "linked.jpg");
+       },
+       "Cannot open file linked.jpg"},
+      {"a link to a directory", "dir.jpg", [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); },
+       "Cannot open file dir.jpg"},
+      {"a gigabyte of zeros", "zeros.jpg",
+       [](TScratchFolder& folder) {
+         folder.Write("zeros.jpg", {});
+         std::filesystem::resize_file("zeros.jpg", std::uintmax_t{1} << 30);
+       },
+       "JPEG error #52"},
       {"extension in capitals", "UPPER.JPG", file("UPPER.JPG", bigger), ""},
+      {"padded past 128 MiB", "padded.jpg",
+       [&](TScratchFolder& folder) {
+         folder.Write("padded.jpg", bigger);
+         std::filesystem::resize_file("padded.jpg", std::uintmax_t{129} << 20);
+       },
+       ""},
       {"long extension", "long.jpeg", file("long.jpeg", bigger), ""},
       {"cut after the header", "cut.jpg",
        file("cut.jpg", FirstBytes(bigger, ScanStart(bigger) + (bigger.size() - ScanStart(bigger)) / 2)), ""},
@@ -66,7 +107,7 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
     if (c.Message.empty()) {
       ASSERT_NO_THROW(slot.LoadPicture(c.Path));
       EXPECT_EQ(slot.Picture.NominalWidth, 64);
-      EXPECT_EQ(slot.Picture.Rgb.size(), 64u * 64u * 3u);
+      EXPECT_EQ(slot.Picture.Pixels.size(), 64u * 64u * 4u);
       continue;
     }
     try {
@@ -76,7 +117,7 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
       EXPECT_EQ(std::string(error.what()), c.Message);
     }
     EXPECT_EQ(slot.LoadedPath, "previous.jpg");
-    EXPECT_EQ(slot.Picture.Rgb, previous.Rgb) << "the slot keeps the picture it had";
+    EXPECT_EQ(slot.Picture.Pixels, previous.Pixels) << "the slot keeps the picture it had";
   }
 }
 
@@ -103,17 +144,19 @@ TEST(LoadPictureFile, DataThatBreaksOffLeavesTheRestGrey) {
   const TDecodedPicture picture = LoadPictureFile("cut.jpg");
 
   const auto pixel = [&](int x, int y) {
-    const std::uint8_t* p = &picture.Rgb[(static_cast<std::size_t>(y) * 64 + x) * 3];
+    const std::uint8_t* p = &picture.Pixels[(static_cast<std::size_t>(y) * 64 + x) * 4];
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   EXPECT_NE(pixel(0, 0), (std::array<int, 3>{128, 128, 128})) << "the start decoded";
   EXPECT_EQ(pixel(63, 63), (std::array<int, 3>{128, 128, 128})) << "the missing end is grey";
+  EXPECT_TRUE(picture.DataEnded);
+  EXPECT_FALSE(picture.Corrupt);
 }
 
 TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
   struct TCase {
     const char* What;
-    TDrawSizeFor DrawSize;
+    TShownPartFor ShownPart;
     TSize Held;
   };
   const TCase cases[] = {
@@ -121,16 +164,102 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
       {"no size asked", {}, {1488, 1984}},
       {"a zero size", [](int, int) { return TSize{0, 0}; }, {1488, 1984}},
       {"one side just over 1/8", [](int, int) { return TSize{187, 100}; }, {372, 496}},
-      {"a wide plain box", [](int, int) { return TSize{460, 260}; }, {558, 744}},
+      {"needs 3/8: 4/8, which costs no more", [](int, int) { return TSize{460, 260}; }, {744, 992}},
+      {"needs 5/8", [](int, int) { return TSize{900, 1200}; }, {930, 1240}},
+      {"needs 7/8: full scale, which costs no more", [](int, int) { return TSize{1300, 1700}; }, {1488, 1984}},
       {"larger than the picture", [](int, int) { return TSize{2000, 2000}; }, {1488, 1984}},
   };
   const std::vector<std::uint8_t> photo = GradientJpeg(1488, 1984);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
-    const TDecodedPicture picture = DecodeJpeg(photo.data(), photo.size(), c.DrawSize);
+    const TDecodedPicture picture = DecodeJpeg(photo.data(), photo.size(), c.ShownPart);
     EXPECT_EQ((TSize{picture.Width, picture.Height}), c.Held);
     EXPECT_EQ((TSize{picture.NominalWidth, picture.NominalHeight}), (TSize{1488, 1984}));
-    EXPECT_EQ(picture.Rgb.size(), static_cast<std::size_t>(c.Held.Width) * c.Held.Height * 3);
+    EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(c.Held.Width) * c.Held.Height * 4);
+  }
+}
+
+// The pixel at x, y of a picture's held pixels, as the four bytes held.
+std::array<std::uint8_t, 4> PixelAt(const TDecodedPicture& picture, int x, int y) {
+  const std::size_t at = (static_cast<std::size_t>(y - picture.Top) * picture.Width + (x - picture.Left)) * 4;
+  return {picture.Pixels[at], picture.Pixels[at + 1], picture.Pixels[at + 2], picture.Pixels[at + 3]};
+}
+
+TEST(DecodeJpeg, AShownPartHoldsExactlyThePixelsOfAFullDecode) {
+  const TRect parts[] = {
+      {0, 0, 100, 80},    // a plain box's corner
+      {37, 51, 120, 90},  // centred: starts inside an MCU
+      {150, 100, 151, 107}, // to the bottom right edge
+      {200, 3, 1, 1},
+      {16, 16, 32, 32},   // on MCU boundaries
+      {0, 0, 301, 207},
+  };
+  for (const bool progressive : {false, true}) {
+    const std::vector<std::uint8_t> jpeg = GradientJpeg(301, 207, progressive);
+    const TDecodedPicture full = DecodeJpeg(jpeg.data(), jpeg.size());
+    for (const TRect& part : parts) {
+      SCOPED_TRACE((progressive ? "progressive, " : "baseline, ") + std::to_string(part.Left) + "," +
+                   std::to_string(part.Top) + " " + std::to_string(part.Width) + "x" + std::to_string(part.Height));
+      const TDecodedPicture shown = DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return TShownPart({}, part); });
+      ASSERT_EQ((TSize{shown.ScaledWidth, shown.ScaledHeight}), (TSize{301, 207}));
+      ASSERT_LE(shown.Left, part.Left);
+      ASSERT_EQ(shown.Top, part.Top);
+      ASSERT_GE(shown.Left + shown.Width, part.Left + part.Width);
+      ASSERT_EQ(shown.Height, part.Height);
+      EXPECT_LT(shown.Width, part.Width + 34) << "no more than an MCU and a column beyond the part";
+      int differing = 0;
+      for (int y = part.Top; y < part.Top + part.Height; ++y)
+        for (int x = part.Left; x < part.Left + part.Width; ++x)
+          differing += PixelAt(shown, x, y) != PixelAt(full, x, y);
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
+TEST(LoadPictureFile, CameraPhotographsLoadInEveryKindOfBox) {
+  struct TBox {
+    const char* What;
+    TSize Size;
+    TDisplayMode Mode;
+    bool Centred;
+    double Ratio;
+  };
+  const TBox boxes[] = {
+      {"fit, centred", {233, 233}, TDisplayMode::Fit, true, 1},
+      {"fit at twice the pixels", {233, 233}, TDisplayMode::Fit, false, 2},
+      {"stretch", {240, 180}, TDisplayMode::Stretch, false, 1},
+      {"plain", {233, 233}, TDisplayMode::Plain, false, 1},
+      {"plain, centred", {640, 480}, TDisplayMode::Plain, true, 1.5},
+  };
+  // Every box of a progressive picture costs the same whole coefficient buffer: the
+  // largest is tried in one box only, to keep the test short.
+  const struct {
+    TSize Size;
+    bool Progressive;
+    std::size_t Boxes;
+  } photographs[] = {{{6000, 4000}, false, std::size(boxes)}, {{6000, 4000}, true, std::size(boxes)},
+                     {{8000, 6000}, false, std::size(boxes)}, {{8000, 6000}, true, std::size(boxes)},
+                     {{11648, 8736}, false, std::size(boxes)}, {{11648, 8736}, true, 1}};
+  TScratchFolder folder;
+  for (const auto& [photograph, progressive, boxCount] : photographs) {
+    {
+      folder.Write("photo.jpg", SmoothJpeg(photograph.Width, photograph.Height, progressive));
+      for (const TBox& box : std::span(boxes, boxCount)) {
+        SCOPED_TRACE(std::to_string(photograph.Width) + "x" + std::to_string(photograph.Height) +
+                     (progressive ? " progressive in " : " baseline in ") + box.What);
+        try {
+          const TDecodedPicture picture = LoadPictureFile("photo.jpg", [&](int width, int height) {
+            return ShownPartIn({width, height}, box.Size, box.Mode, box.Centred, box.Ratio);
+          });
+          EXPECT_EQ((TSize{picture.NominalWidth, picture.NominalHeight}), photograph);
+          EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 4);
+          EXPECT_LE(picture.Pixels.size(), std::size_t{8} << 20) << "holds about what the box shows";
+          EXPECT_FALSE(picture.DataEnded || picture.Corrupt);
+        } catch (const TPictureError& error) {
+          ADD_FAILURE() << error.what();
+        }
+      }
+    }
   }
 }
 
@@ -139,7 +268,7 @@ TEST(DecodeJpeg, AsksForTheDrawnSizeGivenTheNominalSize) {
   TSize asked;
   DecodeJpeg(photo.data(), photo.size(), [&](int width, int height) {
     asked = {width, height};
-    return TSize{45, 30};
+    return TShownPart(TSize{45, 30});
   });
   EXPECT_EQ(asked, (TSize{90, 60}));
 }

@@ -20,7 +20,7 @@ TEST(SampleSet, HoldsABaselinePictureForEveryPathAGameAsksFor) {
       EXPECT_EQ(FrameMarker(ReadBytes(path)), 0xC0) << "not baseline";
       const TDecodedPicture picture = LoadPictureFile(path.string());
       EXPECT_GT(picture.Width, 0);
-      EXPECT_EQ(picture.Rgb.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 3);
+      EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 4);
     }
   }
 }

@@ -44,7 +44,7 @@ TEST(LoadSeedPictures, FillsTheSlotsInOrderFromTheirPaths) {
   }
 }
 
-TEST(LoadSeedPictures, StopsAtTheFirstFailingSlotAndNamesItsFile) {
+TEST(LoadSeedPictures, StopsAtTheFirstFailingSlotNamesItsFileAndClearsTheRest) {
   TScratchFolder folder;
   folder.Write("previous.jpg", GradientJpeg(10, 10));
   folder.Write(HostPath("obr/0/9.jpg"), GradientJpeg(40, 30));
@@ -64,8 +64,8 @@ TEST(LoadSeedPictures, StopsAtTheFirstFailingSlotAndNamesItsFile) {
 
   EXPECT_EQ(slots[0].Picture.NominalWidth, 40) << "slot 0 shows its new picture";
   for (int slot = 1; slot < 4; ++slot) {
-    EXPECT_EQ(slots[slot].LoadedPath, "previous.jpg") << "slot " << slot;
-    EXPECT_EQ(slots[slot].Picture.NominalWidth, 10) << "slot " << slot << " keeps its picture";
+    EXPECT_EQ(slots[slot].LoadedPath, "") << "slot " << slot;
+    EXPECT_TRUE(slots[slot].Picture.Pixels.empty()) << "slot " << slot << " shows no earlier seed's picture";
   }
 }
 

@@ -8,7 +8,11 @@
 
 #include <QFile>
 #include <QObject>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -20,12 +24,39 @@ namespace {
 const QColor Backdrop(0, 0, 255);
 const QColor Red(255, 0, 0);
 
-TWindowDefinition WindowOf(std::span<const TControlRow> rows) {
-  return {"PictureForm", "Pictures", 240, 160, {0x0000FF}, {"Times New Roman", 16, false, false, Colours::SystemText}, rows};
+TWindowDefinition WindowOf(std::span<const TControlRow> rows, QSize size = {240, 160}) {
+  return {"PictureForm", "Pictures", size.width(), size.height(), {0x0000FF},
+          {"Times New Roman", 16, false, false, Colours::SystemText}, rows};
 }
 
 // The colour the form shows at a point of the box.
 QColor SeenAt(TForm& form, const TPictureBox& box, QPoint inBox) { return Snapshot(form).pixelColor(box.pos() + inBox); }
+
+// A picture with no two pixels alike along a row or a column, smooth enough to scale.
+QString WriteGradientJpeg(const QString& dir, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      image.setPixel(x, y, qRgb(30 + 190 * x / size.width(), 30 + 190 * y / size.height(), 90 + 60 * (x + y) / (size.width() + size.height())));
+  const QString path = dir + QStringLiteral("/gradient-%1x%2.jpg").arg(size.width()).arg(size.height());
+  if (!QFile::exists(path) && !image.save(path, "JPG", 95))
+    qFatal("cannot write fixture %s", qPrintable(path));
+  return path;
+}
+
+// The picture decoded whole at full scale and scaled to its drawn size, as the boxes did
+// before they decoded only what they show.
+QImage DrawnFromFullDecode(const QString& path, QSize drawn) {
+  const TDecodedPicture full = LoadPictureFile(path.toStdString());
+  const QImage image(full.Pixels.data(), full.Width, full.Height, full.Width * 4, QImage::Format_RGB32);
+  if (image.size() == drawn)
+    return image.copy();
+  return image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int LargestDifference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
 
 } // namespace
 
@@ -142,7 +173,115 @@ private slots:
 
     auto* plain = form.Control<TPictureBox>("Plain");
     plain->LoadPicture(large.toStdString());
-    QCOMPARE(plain->HeldSize(), QSize(1600, 1200));
+    QCOMPARE(plain->PictureRect(), (TRect{0, 0, 1600, 1200}));
+    QCOMPARE(plain->HeldSize().height(), 100);
+    QVERIFY2(plain->HeldSize().width() >= 100 && plain->HeldSize().width() <= 100 + 17, "held more than is shown");
+  }
+
+  // Decoding only what is shown draws what decoding everything drew: exactly for plain
+  // boxes, within the rounding of the scaling for fitted and stretched ones.
+  void DrawsWhatAFullDecodeDrew_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<TDisplayMode>("mode");
+    QTest::addColumn<bool>("centred");
+    const QSize pictures[] = {{60, 40}, {301, 207}, {1488, 1984}, {1601, 1203}};
+    const QSize boxes[] = {{100, 100}, {233, 175}};
+    const struct {
+      const char* Name;
+      TDisplayMode Mode;
+      bool Centred;
+    } modes[] = {{"plain", TDisplayMode::Plain, false},
+                 {"plain centred", TDisplayMode::Plain, true},
+                 {"fit", TDisplayMode::Fit, false},
+                 {"fit centred", TDisplayMode::Fit, true},
+                 {"stretch", TDisplayMode::Stretch, false}};
+    for (const QSize picture : pictures)
+      for (const QSize box : boxes)
+        for (const auto& mode : modes)
+          QTest::addRow("%dx%d in %dx%d, %s", picture.width(), picture.height(), box.width(), box.height(), mode.Name)
+              << picture << box << mode.Mode << mode.Centred;
+  }
+  void DrawsWhatAFullDecodeDrew() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(TDisplayMode, mode);
+    QFETCH(bool, centred);
+    const QString path = WriteGradientJpeg(Fixtures.path(), picture);
+    const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 3, .Top = 5,
+                                 .Width = box.width(), .Height = box.height(), .Mode = mode, .Centred = centred}};
+    TForm form(WindowOf(rows, box + QSize(10, 10)));
+    auto* pictureBox = form.Control<TPictureBox>("Image1");
+    pictureBox->LoadPicture(path.toStdString());
+
+    const TRect drawn = pictureBox->PictureRect();
+    const QImage expected = DrawnFromFullDecode(path, {drawn.Width, drawn.Height});
+    const QImage seen = Snapshot(form);
+    const QRect visible = QRect(drawn.Left, drawn.Top, drawn.Width, drawn.Height).intersected(QRect(QPoint(), box));
+    const int tolerance = mode == TDisplayMode::Plain || QSize(drawn.Width, drawn.Height) == picture ? 0 : 6;
+    int worst = 0;
+    for (int y = visible.top(); y <= visible.bottom(); ++y)
+      for (int x = visible.left(); x <= visible.right(); ++x)
+        worst = std::max(worst, LargestDifference(seen.pixel(pictureBox->pos() + QPoint(x, y)),
+                                                  expected.pixel(x - drawn.Left, y - drawn.Top)));
+    QVERIFY2(worst <= tolerance, qPrintable(QString("a colour differs by %1").arg(worst)));
+  }
+
+  // The held pixels are copied for the visible part in whole pixels: at no size and no
+  // screen scale does the copy reach past the picture, which would draw a black line.
+  void DrawsOnlyPixelsOfThePicture_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<TDisplayMode>("mode");
+    const QSize pictures[] = {{1488, 1984}, {240, 320}, {333, 250}, {1000, 999}, {175, 233}};
+    const QSize boxes[] = {{233, 233}, {174, 240}, {100, 37}};
+    for (const QSize picture : pictures)
+      for (const QSize box : boxes)
+        for (const TDisplayMode mode : {TDisplayMode::Fit, TDisplayMode::Stretch})
+          QTest::addRow("%dx%d in %dx%d, %s", picture.width(), picture.height(), box.width(), box.height(),
+                        mode == TDisplayMode::Fit ? "fit" : "stretch")
+              << picture << box << mode;
+  }
+  void DrawsOnlyPixelsOfThePicture() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(TDisplayMode, mode);
+    const QString path =
+        WriteJpeg(Fixtures.path(), QStringLiteral("red-%1x%2.jpg").arg(picture.width()).arg(picture.height()), picture, Red);
+    const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Width = box.width(),
+                                 .Height = box.height(), .Mode = mode, .Centred = true}};
+    TForm form(WindowOf(rows));
+    auto* pictureBox = form.Control<TPictureBox>("Image1");
+    pictureBox->LoadPicture(path.toStdString());
+    const TRect drawn = pictureBox->PictureRect();
+    const QImage seen = pictureBox->grab(QRect(drawn.Left, drawn.Top, drawn.Width, drawn.Height)).toImage();
+    const int right = seen.width() - 1;
+    const int bottom = seen.height() - 1;
+    for (int x = 0; x <= right; ++x)
+      for (const int y : {0, bottom})
+        QVERIFY2(RoughlyEqual(seen.pixelColor(x, y), Red), qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    for (int y = 0; y <= bottom; ++y)
+      for (const int x : {0, right})
+        QVERIFY2(RoughlyEqual(seen.pixelColor(x, y), Red), qPrintable(QString("at %1,%2").arg(x).arg(y)));
+  }
+
+  // Qt's screen scale is fixed for a process: the test above runs again in a child at each.
+  void DrawsOnlyPixelsOfThePictureAtEveryScreenScale_data() {
+    QTest::addColumn<QString>("scale");
+    for (const char* scale : {"1.25", "1.5", "2"})
+      QTest::newRow(scale) << QString(scale);
+  }
+  void DrawsOnlyPixelsOfThePictureAtEveryScreenScale() {
+    QFETCH(QString, scale);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", scale);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"DrawsOnlyPixelsOfThePicture", "-silent"});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
   }
 
   void EmbeddedPicturesComeFromTheDefinition() {

@@ -3,6 +3,7 @@
 #include "JpegWriter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -91,3 +92,38 @@ void TScratchFolder::Write(const std::string& relativePath, const std::vector<st
 }
 
 void TScratchFolder::Remove(const std::string& relativePath) const { fs::remove(Folder / relativePath); }
+
+std::vector<std::uint8_t> SmoothJpeg(int width, int height, bool progressive) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  if (progressive)
+    jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < width; ++x) {
+      row[static_cast<std::size_t>(x) * 3] = static_cast<std::uint8_t>(40 + 160LL * x / width);
+      row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<std::uint8_t>(40 + 160LL * y / height);
+      row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<std::uint8_t>(120 + 80LL * (x + y) / (width + height));
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<std::uint8_t> bytes(buffer, buffer + size);
+  std::free(buffer);
+  return bytes;
+}

@@ -49,15 +49,24 @@ private:
 // when that succeeds.
 class TDecodingSlot : public IPictureSlot {
 public:
-  explicit TDecodingSlot(TDrawSizeFor drawSize = {}) : DrawSize(std::move(drawSize)) {}
+  explicit TDecodingSlot(TShownPartFor shownPart = {}) : ShownPart(std::move(shownPart)) {}
   void LoadPicture(const std::string& path) override {
-    Picture = LoadPictureFile(path, DrawSize);
+    Picture = LoadPictureFile(path, ShownPart);
     LoadedPath = path;
+  }
+  void Clear() override {
+    Picture = {};
+    LoadedPath.clear();
   }
 
   TDecodedPicture Picture;
   std::string LoadedPath;
 
 private:
-  TDrawSizeFor DrawSize;
+  TShownPartFor ShownPart;
 };
+
+// A width x height JPEG of a gentle colour gradient, encoded a row at a time, so that
+// photographs of camera sizes cost the test little memory and a small file (about a
+// megabyte at 100 megapixels). 4:2:0, baseline or progressive.
+std::vector<std::uint8_t> SmoothJpeg(int width, int height, bool progressive = false);

@@ -1,6 +1,6 @@
 // Every kind of bad picture file in every slot, played through the quiz window: the
-// error text is exact, the slots keep what they should, and the game plays on to its
-// result.
+// error text is exact, the earlier slots show the new seed and the failing and later
+// ones nothing, nothing blocks, and the game plays on to its result.
 
 #include "Looks.h"
 #include "PictureFixtures.h"
@@ -13,18 +13,25 @@
 
 #include <filesystem>
 #include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class TBadKind { Missing, Empty, NotJpeg, Truncated, CorruptEntropy, AbsurdSize, Directory, Unreadable };
+enum class TBadKind {
+  Missing, Empty, NotJpeg, Truncated, CorruptEntropy, AbsurdSize, Directory, Unreadable, Fifo, CharacterDevice, Socket
+};
 
 struct TBadKindCase {
   const char* Name;
   TBadKind Kind;
   const char* Message; // nullptr: the picture loads (as far as it decodes)
+  // A plain box decodes only the corner it shows, which stays within every bound.
+  bool LoadsInPlainBox = false;
 };
 
 const TBadKindCase BadKinds[] = {
@@ -33,10 +40,23 @@ const TBadKindCase BadKinds[] = {
     {"not JPEG", TBadKind::NotJpeg, "JPEG error #52."},
     {"truncated", TBadKind::Truncated, nullptr},
     {"corrupt entropy data", TBadKind::CorruptEntropy, nullptr},
-    {"absurd size", TBadKind::AbsurdSize, "JPEG error #40."},
+    {"absurd size", TBadKind::AbsurdSize, "JPEG error #40.", true},
     {"a directory", TBadKind::Directory, "Cannot open file %1."},
     {"no read permission", TBadKind::Unreadable, "Cannot open file %1."},
+    // Would block the program, or read forever, if opened as files are.
+    {"a FIFO", TBadKind::Fifo, "Cannot open file %1."},
+    {"a character device", TBadKind::CharacterDevice, "Cannot open file %1."},
+    {"a socket", TBadKind::Socket, "Cannot open file %1."},
 };
+
+void MakeSocket(const std::string& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);
+}
 
 void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind) {
   std::vector<std::uint8_t> bytes = ReadBytes(path);
@@ -53,6 +73,9 @@ void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind)
   case TBadKind::AbsurdSize: bytes = WithClaimedSize(bytes, 65000, 65000); break;
   case TBadKind::Directory: fs::create_directory(path); return;
   case TBadKind::Unreadable: break;
+  case TBadKind::Fifo: ::mkfifo(path.c_str(), 0600); return;
+  case TBadKind::CharacterDevice: fs::create_symlink("/dev/null", path); return;
+  case TBadKind::Socket: MakeSocket(path); return;
   }
   folder.Write(path, bytes);
   if (kind == TBadKind::Unreadable) fs::permissions(path, fs::perms::none);
@@ -105,11 +128,16 @@ private slots:
     QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton);
 
     const int seed = program.Form1->Game.CurrentSeed;
-    if (bad.Message) {
+    const bool loads = !bad.Message || (bad.LoadsInPlainBox && boxes[slot]->Mode() == TDisplayMode::Plain);
+    if (!loads) {
       QCOMPARE(program.Errors.size(), size_t{1});
       QCOMPARE(program.Errors[0].Text, QString(bad.Message).replace("%1", QString::fromStdString(SeedPicturePath(seed, slot))));
-      for (int s = 0; s < 4; ++s)
-        QVERIFY2((PictureIn(boxes[s]) == seedZero[s]) == (s >= slot), qPrintable(QString("slot %1").arg(s)));
+      // No slot goes on showing seed 0 under this question: the failing slot and the
+      // later ones show nothing until their next load.
+      for (int s = 0; s < 4; ++s) {
+        QVERIFY2(PictureIn(boxes[s]) != seedZero[s], qPrintable(QString("slot %1").arg(s)));
+        QVERIFY2(boxes[s]->HasPicture() == (s < slot), qPrintable(QString("slot %1").arg(s)));
+      }
     } else {
       QVERIFY(program.Errors.empty());
       QVERIFY(PictureIn(boxes[3]) != seedZero[3]);

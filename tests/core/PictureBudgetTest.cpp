@@ -1,0 +1,137 @@
+// What a hostile picture may cost: a few hundred bytes claiming a huge picture or holding
+// endless empty scans are refused within the decoder's work budget, and a picture that
+// the memory cannot hold is an error, not a crash.
+
+#include "JpegWorkBudget.h"
+#include "JpegWriter.h"
+#include "PictureError.h"
+#include "PictureFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+const TShownPartFor FitBox = [](int, int) { return TShownPart(TSize{233, 175}); };
+const TShownPartFor PlainBoxCorner = [](int, int) { return TShownPart({}, TRect{0, 0, 233, 233}); };
+
+TJpegEncoding Coding(bool arithmetic, unsigned restartInterval, bool progressive) {
+  return {.Quality = 90, .Tune = [=](jpeg_compress_struct& info) {
+            info.arith_code = arithmetic ? TRUE : FALSE;
+            info.restart_interval = restartInterval;
+            for (int i = 0; i < info.num_components; ++i)
+              info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1; // 4:4:4
+            if (progressive)
+              jpeg_simple_progression(&info);
+          }};
+}
+
+// A 16 x 16 picture whose header claims 65500 x 21800: one scan whose data runs out
+// after four blocks, so every other block decodes from nothing.
+std::vector<std::uint8_t> ClaimsHugeSize(bool arithmetic, unsigned restartInterval) {
+  std::vector<std::uint8_t> rgb(16 * 16 * 3, 100);
+  return WithClaimedSize(EncodeJpeg(rgb.data(), 16, 16, Coding(arithmetic, restartInterval, false)), 65500, 21800);
+}
+
+// A greyscale progressive header claiming 6400 x 6400, then the same empty first scan
+// scanCount times.
+std::vector<std::uint8_t> EmptyScans(bool arithmetic, int scanCount) {
+  std::vector<std::uint8_t> grey(16 * 16, 100);
+  const std::vector<std::uint8_t> small =
+      WithClaimedSize(EncodeJpeg(grey.data(), 16, 16,
+                                 {.Quality = 90, .InputSpace = JCS_GRAYSCALE, .Tune = Coding(arithmetic, 0, true).Tune}),
+                      6400, 6400);
+  std::size_t scan = 0;
+  while (!(small[scan] == 0xFF && small[scan + 1] == 0xDA))
+    ++scan;
+  const std::size_t scanHeaderBytes = 2 + (std::size_t{small[scan + 2]} << 8 | small[scan + 3]);
+  std::vector<std::uint8_t> bytes(small.begin(), small.begin() + static_cast<std::ptrdiff_t>(scan));
+  for (int i = 0; i < scanCount; ++i)
+    bytes.insert(bytes.end(), small.begin() + static_cast<std::ptrdiff_t>(scan),
+                 small.begin() + static_cast<std::ptrdiff_t>(scan + scanHeaderBytes));
+  bytes.insert(bytes.end(), {0xFF, 0xD9});
+  return bytes;
+}
+
+struct THostileCase {
+  const char* What;
+  std::vector<std::uint8_t> Bytes;
+  TShownPartFor ShownPart;
+  std::string Message; // empty: decodes, as far as there is data
+};
+
+TEST(WorkBudget, HostilePicturesAreAnsweredWithinTheBudget) {
+  const THostileCase cases[] = {
+      {"Huffman, one scan, claims 65500x21800, in a fit box", ClaimsHugeSize(false, 0), FitBox, "JPEG error #40"},
+      {"the same with a restart marker every block", ClaimsHugeSize(false, 1), FitBox, "JPEG error #40"},
+      {"arithmetic, one scan, claims 65500x21800", ClaimsHugeSize(true, 0), FitBox, "JPEG error #40"},
+      {"the same with a restart marker every block", ClaimsHugeSize(true, 1), FitBox, "JPEG error #40"},
+      {"the same at full scale", ClaimsHugeSize(true, 1), {}, "JPEG error #40"},
+      {"the same, only the corner a plain box shows", ClaimsHugeSize(true, 1), PlainBoxCorner, ""},
+      {"Huffman, 60 empty progressive scans of 6400x6400", EmptyScans(false, 60), FitBox, "JPEG error #40"},
+      {"arithmetic, 60 empty progressive scans", EmptyScans(true, 60), FitBox, "JPEG error #40"},
+      {"arithmetic, 60 empty progressive scans, plain box", EmptyScans(true, 60), PlainBoxCorner, "JPEG error #40"},
+      {"arithmetic, 10 empty progressive scans", EmptyScans(true, 10), FitBox, ""},
+  };
+  for (const THostileCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_LT(c.Bytes.size(), 1000u) << "a tiny file";
+    try {
+      const TDecodedPicture picture = DecodeJpeg(c.Bytes.data(), c.Bytes.size(), c.ShownPart);
+      EXPECT_EQ(c.Message, "") << "decoded";
+      EXPECT_TRUE(picture.DataEnded || picture.Corrupt) << "the missing data was noticed";
+    } catch (const TPictureError& error) {
+      EXPECT_EQ(std::string(error.what()), c.Message);
+    }
+    EXPECT_LE(LastJpegWork(), JpegWorkBudget);
+  }
+}
+
+TEST(WorkBudget, CountsEveryScanOfAProgressivePicture) {
+  const std::vector<std::uint8_t> one = EmptyScans(false, 1);
+  const std::vector<std::uint8_t> ten = EmptyScans(false, 10);
+  DecodeJpeg(one.data(), one.size(), FitBox);
+  const std::uint64_t oneScan = LastJpegWork();
+  DecodeJpeg(ten.data(), ten.size(), FitBox);
+  // 800 x 800 blocks a scan; the first scan counts like every other.
+  EXPECT_GE(oneScan, 800u * 800u);
+  EXPECT_GE(LastJpegWork(), 10 * 800u * 800u);
+  EXPECT_LT(LastJpegWork(), 11 * 800u * 800u);
+}
+
+// Run in a child process whose address space is capped just above what it uses.
+[[noreturn]] void DecodeWithLittleMemory(const std::vector<std::uint8_t>& jpeg) {
+  long pages = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1)
+      pages = 0;
+    std::fclose(statm);
+  }
+  const rlim_t cap = static_cast<rlim_t>(pages) * 4096 + (rlim_t{24} << 20);
+  const rlimit limit{cap, cap};
+  setrlimit(RLIMIT_AS, &limit);
+  try {
+    DecodeJpeg(jpeg.data(), jpeg.size());
+    std::fputs("decoded", stderr);
+  } catch (const TPictureError& error) {
+    std::fputs(error.what(), stderr);
+  }
+  std::exit(0);
+}
+
+TEST(OutOfMemory, APictureTheMemoryCannotHoldIsAPictureError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the cap allows";
+#endif
+  // 48 MB of pixels at full scale, in a process allowed 24 MB more than it has.
+  const std::vector<std::uint8_t> photo = SmoothJpeg(4000, 3000);
+  EXPECT_EXIT(DecodeWithLittleMemory(photo), testing::ExitedWithCode(0), "^JPEG error #53$");
+  const std::vector<std::uint8_t> progressive = SmoothJpeg(4000, 3000, true);
+  EXPECT_EXIT(DecodeWithLittleMemory(progressive), testing::ExitedWithCode(0), "^JPEG error #53$");
+}
+
+} // namespace
