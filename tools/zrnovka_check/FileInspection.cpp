@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The loader refuses a bigger file before reading any of it; so does the checker.
-constexpr std::uintmax_t LoaderFileLimitBytes = std::uintmax_t{128} << 20;
-
 // Enough for the segments in front of the image data of any photograph (EXIF and colour
 // profiles included); more is read only when the header really goes on.
 constexpr std::array<std::size_t, 3> HeaderReadSteps = {std::size_t{64} << 10, std::size_t{1} << 20,
@@ -130,10 +127,6 @@ void ExplainRefusal(const fs::path& path, const TEntry& entry, TFileInspection& 
     return;
   case TEntryKind::Regular:
     break;
-  }
-  if (entry.Size > LoaderFileLimitBytes) {
-    inspection.Findings.push_back(TFinding::FileTooLarge);
-    return;
   }
   const THeaderRead read = ReadHeader(path);
   if (read.Start.Error) {

@@ -27,7 +27,6 @@ enum class TFinding {
   UnsupportedCoding,
   HeaderCut,       // the file ends before the description of the image does
   TooManyPixels,
-  FileTooLarge,
   Refused,         // anything else the programs' loader refuses; LoadError says what
   CouldNotCheck,   // the check itself failed (out of memory); SystemError says how
   // The game shows it, but not as intended.

@@ -101,10 +101,6 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
   case TFinding::TooManyPixels:
     return {"Obrázek je obrovský (" + SizeText(inspection.Picture) + " pixelů); tolik jich hra nenačte.",
             ShrinkCommand(path, box)};
-  case TFinding::FileTooLarge:
-    return {"Soubor je obrovský (" + MebibytesText(inspection.FileBytes) +
-                "); hra tak velké soubory vůbec nečte.",
-            ShrinkCommand(path, box)};
   case TFinding::Refused:
     return {"Obrázek je poškozený.", SaveAgainFromOriginal};
   case TFinding::CouldNotCheck:
@@ -153,7 +149,6 @@ std::string ShortState(const TFileInspection& inspection) {
     case TFinding::UnsupportedCoding: name = "neznámá varianta JPEG"; break;
     case TFinding::HeaderCut: name = "useknutý na začátku"; break;
     case TFinding::TooManyPixels: name = "příliš mnoho pixelů"; break;
-    case TFinding::FileTooLarge: name = "obrovský soubor"; break;
     case TFinding::Refused: name = "poškozený"; break;
     case TFinding::CouldNotCheck: name = "nezkontrolován"; break;
     case TFinding::BreaksOff: name = "useknutý"; break;

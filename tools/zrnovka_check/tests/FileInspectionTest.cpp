@@ -105,12 +105,13 @@ TEST(InspectPictureFile, TellsEachTroubleByItsCauseAndQuotesTheGameWordForWord) 
       {"a read error", [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write("obr/3/4.jpg", {});
          fs::create_symlink("/proc/self/mem", file);
-       }, {TFinding::ReadError}, cannotOpen},
-      // Sparse: if any of it were read, the test would take minutes and gigabytes.
+       }, {TFinding::ReadError}, "JPEG error #35."},
+      // Sparse: if any of it were read, the test would take minutes and gigabytes. The game
+      // reads only as far as the picture goes, so the padding behind it does no harm.
       {"six gigabytes", [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write(Checked, GradientJpeg(16, 16));
          fs::resize_file(file, std::uintmax_t{6} << 30);
-       }, {TFinding::FileTooLarge}, "Picture file too large (over 128 MiB): " + Checked + "."},
+       }, {}, ""},
       {"printing colours (CMYK)", Bytes(CmykJpeg(32, 24)), {TFinding::PrintColours}, "JPEG error #26."},
       {"12-bit samples", Bytes(WithFrameByte(baseline, 4, 12)), {TFinding::UnusualPrecision}, "JPEG error #14."},
       {"lossless coding", Bytes(WithFrameByte(baseline, 1, 0xC3)), {TFinding::UnsupportedCoding}, "JPEG error #59."},
