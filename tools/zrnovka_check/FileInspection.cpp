@@ -195,7 +195,6 @@ TFileInspection Inspect(const fs::path& folder, const std::string& relativePath,
   TFileInspection inspection;
   const fs::path path = folder / relativePath;
   const TEntry entry = LookAt(path);
-  inspection.FileBytes = entry.Size;
   // The game's loader would wait on a pipe or read a device without end: not handed over.
   if (entry.Kind == TEntryKind::Special) {
     ExplainRefusal(path, entry, inspection);

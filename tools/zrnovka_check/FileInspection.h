@@ -51,7 +51,6 @@ struct TFileInspection {
   int Precision = 8;
   int ExifOrientation = 1;
   TSize Picture;                  // the size the file states
-  std::uintmax_t FileBytes = 0;
   std::int64_t TimesTheShownPixels = 0;
 
   bool IsFine() const { return Findings.empty(); }

@@ -8,7 +8,6 @@ std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
 std::string SizeText(TSize size) { return std::to_string(size.Width) + " × " + std::to_string(size.Height); }
 
-std::string MebibytesText(std::uintmax_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
 std::string CodingName(std::uint8_t frameMarker) {
   switch (frameMarker) {
