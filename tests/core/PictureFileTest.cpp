@@ -1,7 +1,9 @@
+#include "JpegErrorManager.h"
 #include "PictureError.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
+#include <jerror.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -80,6 +82,12 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
   }
 }
 
+TEST(JpegErrorText, CodesFromTheAlignTypeErrorOnReadOneLower) {
+  EXPECT_EQ(JpegErrorText(JERR_ARITH_NOTIMPL), "JPEG error #1");
+  EXPECT_EQ(JpegErrorText(JERR_BAD_ALIGN_TYPE), "JPEG error #1");
+  EXPECT_EQ(JpegErrorText(JERR_BAD_ALLOC_CHUNK), "JPEG error #2");
+}
+
 TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
   if (::geteuid() == 0)
     GTEST_SKIP() << "root reads any file";
@@ -120,6 +128,7 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
       {"fit into 233x233", [](int, int) { return TSize{174, 233}; }, {186, 248}},
       {"no size asked", {}, {1488, 1984}},
       {"a zero size", [](int, int) { return TSize{0, 0}; }, {1488, 1984}},
+      {"exactly 1/8", [](int, int) { return TSize{186, 248}; }, {186, 248}},
       {"one side just over 1/8", [](int, int) { return TSize{187, 100}; }, {372, 496}},
       {"a wide plain box", [](int, int) { return TSize{460, 260}; }, {558, 744}},
       {"larger than the picture", [](int, int) { return TSize{2000, 2000}; }, {1488, 1984}},
