@@ -7,8 +7,7 @@
 
 namespace looks {
 
-// An uncompressed Windows bitmap at 24 bits per pixel. Written by hand because Qt's writer picks
-// the bit depth from the image format, and the layout needs exactly 24.
+// An uncompressed Windows bitmap at 24 bits per pixel, 72 dpi, as the layout names it.
 std::vector<std::uint8_t> encodeBmp24(const QImage& picture);
 
 }  // namespace looks
