@@ -12,8 +12,7 @@ std::vector<std::uint8_t> EncodeJpeg(const QImage& picture, int quality, TChroma
     }
   };
   // QImage pads its rows to 4 bytes.
-  return EncodeJpeg(rgb.constBits(), rgb.width(), rgb.height(),
-                    TJpegEncoding{.Quality = quality,
-                                  .RowBytes = static_cast<std::size_t>(rgb.bytesPerLine()),
-                                  .Tune = tune});
+  return EncodeJpeg(
+      rgb.constBits(), rgb.width(), rgb.height(),
+      TJpegEncoding{.Quality = quality, .RowBytes = static_cast<std::size_t>(rgb.bytesPerLine()), .Tune = tune});
 }

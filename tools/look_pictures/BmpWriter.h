@@ -5,9 +5,5 @@
 #include <cstdint>
 #include <vector>
 
-namespace looks {
-
 // An uncompressed Windows bitmap at 24 bits per pixel, 72 dpi, as the layout names it.
-std::vector<std::uint8_t> encodeBmp24(const QImage& picture);
-
-}  // namespace looks
+std::vector<std::uint8_t> EncodeBmp24(const QImage& picture);
