@@ -112,13 +112,14 @@ TJpegHeader ReadJpegHeader(std::span<const std::uint8_t> jpeg) {
       header.Frame = FrameHeader(marker, at, payload);
     if (IsExif(marker, payload) && !header.ExifOrientation)
       header.ExifOrientation = ExifOrientationTag(payload.subspan(ExifSignature.size()));
-    at += 2 + length;
     // Everything that describes the image comes before its first scan.
     if (marker == StartOfScan) {
       header.End = TJpegWalkEnd::ImageData;
-      header.ImageDataOffset = at;
+      header.ScanHeaderOffset = at;
+      header.ImageDataOffset = at + 2 + length;
       return header;
     }
+    at += 2 + length;
   }
 }
 

@@ -33,6 +33,7 @@ struct TJpegHeader {
   TJpegWalkEnd End = TJpegWalkEnd::NotJpeg;
   std::optional<TJpegFrameHeader> Frame;         // the first one
   std::optional<int> ExifOrientation;            // 1-8, from an "Exif" APP1 segment
+  std::optional<std::size_t> ScanHeaderOffset;   // of the first scan header's FF byte
   std::optional<std::size_t> ImageDataOffset;    // first byte after the first scan's header
 };
 

@@ -119,7 +119,10 @@ void TForm::RunHandler(const char* name) {
     handler();
 }
 
-void TForm::Create() { RunHandler(Definition_.OnCreate); }
+void TForm::Create() {
+  CheckHandlersBound(Definition_, [this](const std::string& name) { return HasHandler(name); });
+  RunHandler(Definition_.OnCreate);
+}
 
 void TForm::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -38,7 +38,8 @@ public:
   // or one with no handler bound does nothing.
   void RunHandler(const char* name);
 
-  // Runs the definition's creation handler; the derived window calls it last in its constructor.
+  // Runs the definition's creation handler; the derived window calls it last in its constructor,
+  // once it has bound every handler its definition names (else std::logic_error).
   void Create();
   // Shows the form (centred on the screen the first time) and makes it the active window.
   void Show();

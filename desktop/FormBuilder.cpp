@@ -116,3 +116,15 @@ TBuiltControls BuildControls(QWidget& form, std::span<const TControlRow> rows,
     QWidget::setTabOrder(result.TabOrder[i - 1], result.TabOrder[i]);
   return result;
 }
+
+void CheckHandlersBound(const TWindowDefinition& definition, const std::function<bool(const std::string&)>& isBound) {
+  const auto check = [&](const char* handler) {
+    if (handler != nullptr && !isBound(handler))
+      throw std::logic_error(std::string(definition.Name) + " has no handler " + handler);
+  };
+  check(definition.OnCreate);
+  check(definition.OnActivate);
+  check(definition.OnClose);
+  for (const TControlRow& row : definition.Controls)
+    check(row.OnClick);
+}

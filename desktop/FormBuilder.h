@@ -30,3 +30,7 @@ struct TBuiltControls {
 // is not a panel, throws std::logic_error.
 TBuiltControls BuildControls(QWidget& form, std::span<const TControlRow> rows,
                              const std::function<void(const std::string&)>& reportError);
+
+// A handler the definition names (for the window or a row) that the window never bound
+// would do nothing when its moment comes: throws std::logic_error naming the first one.
+void CheckHandlersBound(const TWindowDefinition& definition, const std::function<bool(const std::string&)>& isBound);

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_ASAN_BUILD_DIR:-$root/build-asan}
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON -DZRNOVKA_WERROR=ON >/dev/null
 
 # Instrumented compiles take much memory and time: at most two at once.
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
@@ -18,9 +18,6 @@ cmake --build "$build" --parallel "$jobs" "${targets[@]}"
 # A leak, an out-of-bounds access or undefined behaviour ends the test at once.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Leak suppressions name third-party libraries only, never code of ours.
-suppressions=$root/sanitizers/lsan.supp
-[ ! -f "$suppressions" ] || export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 
 cd "$build"
 ctest_args=(--output-on-failure --parallel "$jobs" --timeout 900)

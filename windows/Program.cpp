@@ -1,17 +1,13 @@
 #include "Program.h"
 
 #include "Application.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ProgramWindows.h"
 
-// The quiz window comes first (it is the main window and loads seed 0's pictures),
-// then the start page, which opens itself; then the event loop runs to the end.
+// The windows of the look, then the event loop runs to the end.
 int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, const TWindowDefinition& startPage,
                const std::function<void(TApplication&)>& beforeWindows) {
   TApplication application(argc, argv);
   if (beforeWindows) beforeWindows(application);
-  TForm1 form1(quizWindow);
-  TForm2 form2(startPage, form1);
-  form1.StartPage = &form2;
+  const TProgramWindows windows(quizWindow, startPage);
   return application.exec();
 }

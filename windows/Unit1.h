@@ -20,7 +20,7 @@ public:
   explicit TForm1(const TWindowDefinition& definition,
                   std::unique_ptr<IRandomSource> random = MakeClockRandomSource());
 
-  // Set by the start-up sequence once the start page exists.
+  // Set by TProgramWindows once the start page exists.
   TForm2* StartPage = nullptr;
 
   TPictureBox* Image1;

@@ -5,6 +5,7 @@
 #include "JpegWorkBudget.h"
 #include "JpegWriter.h"
 #include "PictureError.h"
+#include "JpegMarkers.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,9 @@ std::vector<std::uint8_t> EmptyScans(bool arithmetic, int scanCount) {
       WithClaimedSize(EncodeJpeg(grey.data(), 16, 16,
                                  {.Quality = 90, .InputSpace = JCS_GRAYSCALE, .Tune = Coding(arithmetic, 0, true).Tune}),
                       6400, 6400);
-  std::size_t scan = 0;
-  while (!(small[scan] == 0xFF && small[scan + 1] == 0xDA))
-    ++scan;
-  const std::size_t scanHeaderBytes = 2 + (std::size_t{small[scan + 2]} << 8 | small[scan + 3]);
+  const TJpegHeader header = ReadJpegHeader(small);
+  const std::size_t scan = header.ScanHeaderOffset.value();
+  const std::size_t scanHeaderBytes = header.ImageDataOffset.value() - scan;
   std::vector<std::uint8_t> bytes(small.begin(), small.begin() + static_cast<std::ptrdiff_t>(scan));
   for (int i = 0; i < scanCount; ++i)
     bytes.insert(bytes.end(), small.begin() + static_cast<std::ptrdiff_t>(scan),

@@ -1,7 +1,9 @@
+#include "JpegErrorManager.h"
 #include "PictureError.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
+#include <jerror.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,18 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Where the entropy-coded data of a JPEG starts (after its start-of-scan marker).
-std::size_t ScanStart(const std::vector<std::uint8_t>& jpeg) {
-  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
-      return i + 2;
-  return jpeg.size();
-}
-
-std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std::size_t count) {
-  return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count)};
-}
 
 void MakeSocket(const std::string& path) {
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -92,7 +82,7 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
        ""},
       {"long extension", "long.jpeg", file("long.jpeg", bigger), ""},
       {"cut after the header", "cut.jpg",
-       file("cut.jpg", FirstBytes(bigger, ScanStart(bigger) + (bigger.size() - ScanStart(bigger)) / 2)), ""},
+       file("cut.jpg", FirstBytes(bigger, ScanDataStart(bigger) + (bigger.size() - ScanDataStart(bigger)) / 2)), ""},
   };
 
   for (const TFileCase& c : cases) {
@@ -121,6 +111,12 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
   }
 }
 
+TEST(JpegErrorText, CodesFromTheAlignTypeErrorOnReadOneLower) {
+  EXPECT_EQ(JpegErrorText(JERR_ARITH_NOTIMPL), "JPEG error #1");
+  EXPECT_EQ(JpegErrorText(JERR_BAD_ALIGN_TYPE), "JPEG error #1");
+  EXPECT_EQ(JpegErrorText(JERR_BAD_ALLOC_CHUNK), "JPEG error #2");
+}
+
 TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
   if (::geteuid() == 0)
     GTEST_SKIP() << "root reads any file";
@@ -137,7 +133,7 @@ TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
 
 TEST(LoadPictureFile, DataThatBreaksOffLeavesTheRestGrey) {
   const std::vector<std::uint8_t> whole = GradientJpeg(64, 64);
-  const std::size_t scan = ScanStart(whole);
+  const std::size_t scan = ScanDataStart(whole);
   TScratchFolder folder;
   folder.Write("cut.jpg", FirstBytes(whole, scan + (whole.size() - scan) / 2));
 
@@ -163,6 +159,7 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
       {"fit into 233x233", [](int, int) { return TSize{174, 233}; }, {186, 248}},
       {"no size asked", {}, {1488, 1984}},
       {"a zero size", [](int, int) { return TSize{0, 0}; }, {1488, 1984}},
+      {"exactly 1/8", [](int, int) { return TSize{186, 248}; }, {186, 248}},
       {"one side just over 1/8", [](int, int) { return TSize{187, 100}; }, {372, 496}},
       {"needs 3/8: 4/8, which costs no more", [](int, int) { return TSize{460, 260}; }, {744, 992}},
       {"needs 5/8", [](int, int) { return TSize{900, 1200}; }, {930, 1240}},

@@ -53,22 +53,23 @@ class TControlsLookTest : public QObject {
 
 private slots:
   void LabelSizesItselfToOneLineOfText_data() {
+    // Widths in bold italic Liberation Serif at 16 px, the metric twin of the design font.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("measured");
-    QTest::newRow("design text") << QString::fromUtf8("Název") << QString::fromUtf8("Název");
-    QTest::newRow("empty takes a blank") << "" << " ";
-    QTest::newRow("question") << QString::fromUtf8("39. semínko") << QString::fromUtf8("39. semínko");
-    QTest::newRow("wider than the window") << QString(60, QLatin1Char('W')) << QString(60, QLatin1Char('W'));
+    QTest::addColumn<int>("width");
+    QTest::newRow("design text") << QString::fromUtf8("Název") << 40;
+    QTest::newRow("empty takes a blank") << "" << 4;
+    QTest::newRow("question") << QString::fromUtf8("39. semínko") << 79;
+    QTest::newRow("wider than the window") << QString(60, QLatin1Char('W')) << 853;
   }
   void LabelSizesItselfToOneLineOfText() {
     QFETCH(QString, text);
-    QFETCH(QString, measured);
+    QFETCH(int, width);
     TForm form(LookWindow);
     auto* label = form.Control<TLabel>("Label2");
     label->SetText(text);
     QCOMPARE(label->pos(), QPoint(10, 40));
-    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(measured));
-    QCOMPARE(label->height(), LineHeight(label->font()));
+    QCOMPARE(label->width(), width);
+    QCOMPARE(label->height(), 19);
   }
 
   void LabelGrowsAndShrinksToTheRight() {
@@ -118,9 +119,8 @@ private slots:
   void PanelFrameIsEtchedBelowHalfALine() {
     TForm form(LookWindow);
     auto* panel = form.Control<TPanel>("NoCaption");
-    const int top = LineHeight(panel->font()) / 2 - 1;
+    const int top = 8; // a 16 px line is 19 px high
     QCOMPARE(panel->FrameTop(), top);
-    QCOMPARE(top, 8); // a 16 px line is 19 px high
     const QImage image = Snapshot(*panel);
     const QPalette system = QApplication::palette();
     const QColor shadow = system.color(QPalette::Dark);
@@ -144,7 +144,7 @@ private slots:
     TForm form(LookWindow);
     auto* panel = form.Control<TPanel>("Blanks");
     const int top = panel->FrameTop();
-    const int gapEnd = 8 + QFontMetrics(panel->font()).horizontalAdvance(panel->Caption());
+    const int gapEnd = 40; // eight blanks of 4 px after the 8 px the line runs before a caption
     const QImage image = Snapshot(*panel);
     const QColor shadow = QApplication::palette().color(QPalette::Dark);
     QCOMPARE(image.pixelColor(7, top), shadow);

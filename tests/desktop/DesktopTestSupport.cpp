@@ -36,12 +36,6 @@ bool RoughlyEqual(QColor actual, QColor expected, int tolerance) {
          std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-bool WaitActive(QWidget& window) {
-  // Not qWaitForWindowActive: a window counts as active there while a window
-  // transient for it is, before its own activation has arrived.
-  return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
-}
-
 bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();

@@ -3,6 +3,7 @@
 // place of the error box, picture fixtures and pixel sampling.
 
 #include "Application.h"
+#include "WaitActive.h"
 
 #include <QColor>
 #include <QImage>
@@ -40,7 +41,5 @@ QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor co
 QImage Snapshot(QWidget& widget);
 // Colours compared with room for JPEG's rounding.
 bool RoughlyEqual(QColor actual, QColor expected, int tolerance = 12);
-// Waits until the window is the application's active window.
-bool WaitActive(QWidget& window);
 // Shows the window and waits until it is active, as a player would find it.
 bool ShowActive(QWidget& window);

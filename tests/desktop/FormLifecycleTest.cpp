@@ -201,6 +201,28 @@ private slots:
     TApplication::Instance()->Terminate();
     QCOMPARE(QApplication::exec(), 0);
   }
+
+  void CreatingWithAnUnboundHandlerFailsNamingIt() {
+    const QStringList named{"FormCreate", "FormActivate", "FormClose", "BitBtn1Click"};
+    for (const QString& unbound : named) {
+      TForm form(QuizWindow);
+      for (const QString& name : named)
+        if (name != unbound)
+          form.SetHandler(name.toStdString(), [] {});
+      try {
+        form.Create();
+        QFAIL(qPrintable(unbound + " unbound, yet the form was created"));
+      } catch (const std::logic_error& error) {
+        QCOMPARE(QString(error.what()), "Form1 has no handler " + unbound);
+      }
+    }
+    TForm form(QuizWindow);
+    int created = 0;
+    for (const QString& name : named)
+      form.SetHandler(name.toStdString(), [&created, name] { created += name == "FormCreate"; });
+    form.Create();
+    QCOMPARE(created, 1);
+  }
 };
 
 DESKTOP_TEST_MAIN(TFormLifecycleTest)

@@ -1,11 +1,13 @@
 #include "PictureFixtures.h"
 
+#include "JpegMarkers.h"
 #include "JpegWriter.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -29,17 +31,21 @@ std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) 
 
 namespace {
 
+void Put16(std::vector<std::uint8_t>& out, int value, bool bigEndian) {
+  const auto high = static_cast<std::uint8_t>(value >> 8);
+  const auto low = static_cast<std::uint8_t>(value);
+  out.insert(out.end(), bigEndian ? std::initializer_list<std::uint8_t>{high, low} : std::initializer_list<std::uint8_t>{low, high});
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value, bool bigEndian) {
+  Put16(out, static_cast<int>(bigEndian ? value >> 16 : value & 0xFFFF), bigEndian);
+  Put16(out, static_cast<int>(bigEndian ? value & 0xFFFF : value >> 16), bigEndian);
+}
+
 // Offset of the first frame header's marker byte (the one after 0xFF), or npos.
 std::size_t FrameMarkerOffset(const std::vector<std::uint8_t>& jpeg) {
-  std::size_t at = 2; // after SOI
-  while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
-    const std::uint8_t marker = jpeg[at + 1];
-    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (isFrame)
-      return at + 1;
-    at += 2 + (static_cast<std::size_t>(jpeg[at + 2]) << 8 | jpeg[at + 3]);
-  }
-  return std::string::npos;
+  const std::optional<TJpegFrameHeader> frame = ReadJpegHeader(jpeg).Frame;
+  return frame ? frame->Offset + 1 : std::string::npos;
 }
 
 } // namespace
@@ -59,6 +65,44 @@ std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> jpeg, int wi
 int FrameMarker(const std::vector<std::uint8_t>& jpeg) {
   const std::size_t marker = FrameMarkerOffset(jpeg);
   return marker == std::string::npos ? -1 : jpeg[marker];
+}
+
+std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, int orientation, bool bigEndian) {
+  std::vector<std::uint8_t> tiff = {bigEndian ? std::uint8_t{'M'} : std::uint8_t{'I'},
+                                    bigEndian ? std::uint8_t{'M'} : std::uint8_t{'I'}};
+  Put16(tiff, 42, bigEndian);
+  Put32(tiff, 8, bigEndian); // first directory right after the header
+  // Two entries: an image description offset (a tag that is not orientation) first, so the
+  // reader must walk the directory; then orientation, or a second unrelated tag.
+  Put16(tiff, 2, bigEndian);
+  const auto entry = [&](int tag, int type, int value) {
+    Put16(tiff, tag, bigEndian);
+    Put16(tiff, type, bigEndian);
+    Put32(tiff, 1, bigEndian);  // one value
+    Put16(tiff, value, bigEndian); // a short sits left-aligned in the four value bytes
+    Put16(tiff, 0, bigEndian);
+  };
+  entry(0x010E, 2, 0);
+  entry(orientation > 0 ? 0x0112 : 0x0131, 3, orientation);
+  Put32(tiff, 0, bigEndian); // no next directory
+
+  std::vector<std::uint8_t> segment = {0xFF, 0xE1};
+  Put16(segment, static_cast<int>(2 + 6 + tiff.size()), true); // JPEG lengths are big-endian
+  segment.insert(segment.end(), {'E', 'x', 'i', 'f', 0, 0});
+  segment.insert(segment.end(), tiff.begin(), tiff.end());
+  jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+  return jpeg;
+}
+
+std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std::size_t count) {
+  return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(count, bytes.size()))};
+}
+
+std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg) {
+  const std::optional<std::size_t> start = ReadJpegHeader(jpeg).ImageDataOffset;
+  if (!start)
+    throw std::invalid_argument("no scan");
+  return *start;
 }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {

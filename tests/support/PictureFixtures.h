@@ -21,6 +21,16 @@ std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> jpeg, int wi
 // The marker byte of the first frame header (0xC0 baseline, 0xC2 progressive), or -1.
 int FrameMarker(const std::vector<std::uint8_t>& jpeg);
 
+// The JPEG with an "Exif" APP1 segment right after its start marker whose first directory
+// holds the Orientation tag (or only another tag when orientation is 0).
+std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, int orientation, bool bigEndian);
+
+// The first count bytes.
+std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std::size_t count);
+
+// Where the entropy-coded data of the first scan starts.
+std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg);
+
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 
 // "obr/0/7.jpg" with the host's directory separator.

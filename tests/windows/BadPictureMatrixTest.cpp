@@ -119,7 +119,7 @@ private slots:
     TQuizProgram program(BackdropLook().QuizWindow, BackdropLook().StartPage);
     QVERIFY(program.Errors.empty());
     QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
-    QVERIFY(TQuizProgram::WaitUntilActive(program.Form1.get()));
+    QVERIFY(WaitActive(*program.Form1));
     TPictureBox* boxes[] = {program.Form1->Image1, program.Form1->Image2, program.Form1->Image3, program.Form1->Image4};
     std::vector<QImage> seedZero;
     for (auto* box : boxes) seedZero.push_back(PictureIn(box));

@@ -4,31 +4,34 @@
 
 #include "Application.h"
 #include "LookBoxes.h"
+#include "ProgramWindows.h"
 #include "SeededRandom.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "WaitActive.h"
 
 #include <QStringList>
 
-#include <memory>
+#include <vector>
 
 struct TRecordedError {
   QString Caption;
   QString Text;
 };
 
-class TQuizProgram {
+// Records the error reports while it lives; a base of TQuizProgram so that it is in
+// place before the windows report anything and stays until they are gone.
+class TErrorRecording {
+public:
+  TErrorRecording();
+  ~TErrorRecording();
+  TErrorRecording(const TErrorRecording&) = delete;
+  TErrorRecording& operator=(const TErrorRecording&) = delete;
+
+  std::vector<TRecordedError> Errors;
+};
+
+class TQuizProgram : public TErrorRecording, public TProgramWindows {
 public:
   TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage, unsigned drawSeed = 7);
-  ~TQuizProgram();
-
-  std::unique_ptr<TForm1> Form1;
-  std::unique_ptr<TForm2> Form2;
-  std::vector<TRecordedError> Errors;
-
-  // Activation arrives as an event, as from a real window system; a window that
-  // shares activation with its owner already counts as active before it does.
-  static bool WaitUntilActive(QWidget* window);
 
   // The right name of the seed on screen, as the game knows it.
   QString RightName() const;

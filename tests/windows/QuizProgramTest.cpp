@@ -20,7 +20,7 @@ void TypeText(QWidget* widget, const QString& text) {
 
 void ClickOk(TQuizProgram& program) {
   QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
-  QVERIFY(TQuizProgram::WaitUntilActive(program.Form1.get()));
+  QVERIFY(WaitActive(*program.Form1));
 }
 
 void PickInList(TQuizProgram& program, const QString& name) {
@@ -131,11 +131,11 @@ private slots:
   void enterRulesOnTheResultPanel() {
     TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
     program.Form2->ShowResult("Začátečník: Skore: 3 / 39");
-    QVERIFY(TQuizProgram::WaitUntilActive(program.Form2.get()));
+    QVERIFY(WaitActive(*program.Form2));
     PressEnter(program.Form2.get());
     QVERIFY2(program.Form2->GroupBox1->isVisible(), "Enter presses Znovu");
     PressEnter(program.Form2.get());
-    QVERIFY2(TQuizProgram::WaitUntilActive(program.Form1.get()), "then OK");
+    QVERIFY2(WaitActive(*program.Form1), "then OK");
   }
 
   void enterFromTheTextBoxLeavesTheFocusOnTheWindow() {
@@ -194,7 +194,7 @@ private slots:
         program.Form2->close();
       } else {
         program.Form2->ShowResult("Začátečník: Skore: 0 / 39");
-        QVERIFY(TQuizProgram::WaitUntilActive(program.Form2.get()));
+        QVERIFY(WaitActive(*program.Form2));
         if (way == "Konec") QTest::mouseClick(program.Form2->Button2, Qt::LeftButton);
         else if (way == "Enter on Konec") {
           program.Form2->Button2->setFocus();

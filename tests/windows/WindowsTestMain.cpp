@@ -1,17 +1,26 @@
-// One application for all window tests, as in the real program; every test object
-// runs under it in turn.
+// The main of each window test executable: one application, as in the real program, and
+// the test objects of that executable's file run under it in turn.
 
 #include "Application.h"
 #include "WindowsTests.h"
 
 #include <QtTest>
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
   int failures = 0;
   for (const auto& makeTest : WindowTestObjects()) {
     auto test = makeTest();
-    failures += QTest::qExec(test.get(), argc, argv);
+    // A window whose definition lacks a control it needs throws while it is built.
+    try {
+      failures += QTest::qExec(test.get(), argc, argv);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s stopped: %s\n", test->metaObject()->className(), error.what());
+      ++failures;
+    }
   }
   return failures == 0 ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-// Each test file registers its test object here; the one main runs them all.
+// Each test file registers its test object here; the main of its executable runs it.
 using TTestObjectFactory = std::function<std::unique_ptr<QObject>()>;
 std::vector<TTestObjectFactory>& WindowTestObjects();
 

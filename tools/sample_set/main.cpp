@@ -2,6 +2,7 @@
 // programs read. The same program always writes the same bytes.
 
 #include "JpegWriter.h"
+#include "QImageJpeg.h"
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
 #include "Views.h"
@@ -52,14 +53,8 @@ QImage DrawView(int seed, int slot) {
 }
 
 void Save(const QImage& image, const fs::path& path) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  // QImage pads its rows to 4 bytes; libjpeg wants them packed.
-  const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
-  std::vector<std::uint8_t> packed(rowBytes * static_cast<std::size_t>(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y)
-    std::copy_n(rgb.constScanLine(y), rowBytes, packed.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
   fs::create_directories(path.parent_path());
-  WriteFileBytes(path.string(), EncodeJpeg(packed.data(), rgb.width(), rgb.height(), Quality));
+  WriteFileBytes(path.string(), EncodeJpeg(image, Quality));
 }
 
 } // namespace

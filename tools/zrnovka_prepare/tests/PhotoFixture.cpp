@@ -1,6 +1,7 @@
 #include "PhotoFixture.h"
 
 #include "JpegWriter.h"
+#include "PictureFixtures.h"
 #include "SeedCatalogue.h"
 #include "SlotAssignment.h"
 
@@ -78,28 +79,6 @@ QImage StoredFor(const QImage& upright, int orientation) {
   return degrees == 0 ? upright : upright.transformed(QTransform().rotate(degrees));
 }
 
-std::vector<std::uint8_t> ExifSegment(int orientation, bool bigEndian) {
-  const auto half = [bigEndian](int value) {
-    return bigEndian ? std::vector<std::uint8_t>{std::uint8_t(value >> 8), std::uint8_t(value)}
-                     : std::vector<std::uint8_t>{std::uint8_t(value), std::uint8_t(value >> 8)};
-  };
-  std::vector<std::uint8_t> tiff = bigEndian ? std::vector<std::uint8_t>{'M', 'M', 0, 42, 0, 0, 0, 8}
-                                             : std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0};
-  // One directory entry: tag 0x0112 (Orientation), type 3 (SHORT), count 1, the value
-  // left-justified in the 4-byte field; then no next directory.
-  const std::vector<std::uint8_t> countOne = bigEndian ? std::vector<std::uint8_t>{0, 0, 0, 1}
-                                                       : std::vector<std::uint8_t>{1, 0, 0, 0};
-  for (const std::vector<std::uint8_t>& part :
-       {half(1), half(0x0112), half(3), countOne, half(orientation), half(0), std::vector<std::uint8_t>{0, 0, 0, 0}})
-    tiff.insert(tiff.end(), part.begin(), part.end());
-  std::vector<std::uint8_t> segment{0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
-  segment.insert(segment.end(), tiff.begin(), tiff.end());
-  const std::size_t length = segment.size() - 2;
-  segment[2] = static_cast<std::uint8_t>(length >> 8);
-  segment[3] = static_cast<std::uint8_t>(length);
-  return segment;
-}
-
 } // namespace
 
 std::vector<std::uint8_t> CameraJpeg(const QImage& upright, int orientation, bool bigEndian) {
@@ -109,11 +88,7 @@ std::vector<std::uint8_t> CameraJpeg(const QImage& upright, int orientation, boo
     std::memcpy(&rgb[static_cast<std::size_t>(y) * stored.width() * 3], stored.constScanLine(y),
                 static_cast<std::size_t>(stored.width()) * 3);
   std::vector<std::uint8_t> jpeg = EncodeJpeg(rgb.data(), stored.width(), stored.height(), 92);
-  if (orientation == 1)
-    return jpeg;
-  const std::vector<std::uint8_t> exif = ExifSegment(orientation, bigEndian);
-  jpeg.insert(jpeg.begin() + 2, exif.begin(), exif.end()); // right after the start marker
-  return jpeg;
+  return orientation == 1 ? jpeg : WithExifOrientation(std::move(jpeg), orientation, bigEndian);
 }
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {

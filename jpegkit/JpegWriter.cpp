@@ -57,7 +57,9 @@ std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int 
   if (encoding.Tune)
     encoding.Tune(info);
   jpeg_start_compress(&info, TRUE);
-  const std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(info.input_components);
+  const std::size_t stride = encoding.RowBytes != 0
+                                 ? encoding.RowBytes
+                                 : static_cast<std::size_t>(width) * static_cast<std::size_t>(info.input_components);
   while (info.next_scanline < info.image_height) {
     // libjpeg's row type is non-const, but the compressor only reads it.
     JSAMPROW row = const_cast<std::uint8_t*>(pixels + info.next_scanline * stride);

@@ -3,10 +3,6 @@
 #include <QImage>
 #include <QSize>
 
-namespace looks {
-
 // A falcon perched on a branch, side view facing left, before a blurred green background.
 // Drawn in a 1000 x 1333 design space and scaled to any portrait size.
-QImage drawFalconPicture(QSize size);
-
-}  // namespace looks
+QImage DrawFalconPicture(QSize size);

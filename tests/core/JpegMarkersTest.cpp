@@ -1,5 +1,5 @@
 #include "JpegMarkers.h"
-#include "PictureSetFixture.h"
+#include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
 

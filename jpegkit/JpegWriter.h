@@ -1,8 +1,9 @@
 #pragma once
 // Writing baseline JPEG through libjpeg's compressor, for the tools that make picture
 // sets and for tests and benchmarks that need pictures of their own. The programs never
-// write pictures; this lives in core only because it shares libjpeg with the decoder.
+// write pictures, so this stays out of core; it shares core's libjpeg error manager.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE declared first
 #include <functional>
@@ -22,6 +23,7 @@ std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int hei
 struct TJpegEncoding {
   int Quality = 85;
   J_COLOR_SPACE InputSpace = JCS_RGB; // JCS_GRAYSCALE: 1 byte a pixel, JCS_CMYK: 4
+  std::size_t RowBytes = 0;           // from one row to the next; 0: rows packed
   std::function<void(jpeg_compress_struct&)> Tune{};
 };
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding);

@@ -1,0 +1,27 @@
+include(GoogleTest)
+
+# zrnovka_add_test(<name> [QT] [TIMEOUT <seconds>] SOURCES <file>... [LIBRARIES <library>...])
+# One test executable with the shared test support. A GoogleTest suite registers each of its
+# cases with CTest; a Qt Test suite (QT) runs as one test, on the offscreen platform with
+# fixed fonts and no desktop settings, so pictures of windows are repeatable.
+function(zrnovka_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "TIMEOUT" "SOURCES;LIBRARIES")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zrnovka_test_support ${ARG_LIBRARIES})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=")
+    if(ARG_TIMEOUT)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endif()
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    if(ARG_TIMEOUT)
+      gtest_discover_tests(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    else()
+      gtest_discover_tests(${name})
+    endif()
+  endif()
+endfunction()
