@@ -67,6 +67,7 @@ private:
   void BuildControls();
   void ApplyWindowLook();
   void CentreOnScreen();
+  void CentreOnceFrameIsKnown();
   void OnActivated();
   void RestoreFocus();
   QWidget* FirstTabStop() const;
@@ -82,5 +83,6 @@ private:
   std::vector<TPushButton*> PushButtons_;
   std::map<std::string, std::function<void()>> Handlers_;
   bool PlacedOnce_ = false;
+  bool FrameCentringPending_ = false;
   bool Modal_ = false;
 };

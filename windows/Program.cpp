@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Application.h"
+#include "ProgramIdentity.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -9,6 +10,7 @@
 int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, const TWindowDefinition& startPage,
                const std::function<void(TApplication&)>& beforeWindows) {
   TApplication application(argc, argv);
+  ApplyProgramIdentity(application, argc > 0 ? argv[0] : "");
   if (beforeWindows) beforeWindows(application);
   TForm1 form1(quizWindow);
   TForm2 form2(startPage, form1);
