@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Form.h"
+#include "StaleInput.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -115,7 +116,7 @@ bool IsAutoRepeatedEnter(const QEvent& event) {
 } // namespace
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-  if (IsAutoRepeatedEnter(*event))
+  if (IsAutoRepeatedEnter(*event) || IsStaleInput(*event))
     return true;
   try {
     return QApplication::notify(receiver, event);

@@ -135,7 +135,6 @@ void TForm::Show() {
   if (!PlacedOnce_) {
     CentreOnScreen();
     PlacedOnce_ = true;
-    FrameCentringPending_ = true;
   }
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
@@ -144,17 +143,6 @@ void TForm::Show() {
   raise();
   // Without a window manager nothing activates a window that is shown.
   activateWindow();
-}
-
-// A window manager puts its frame around the window only once it is mapped, so the first
-// centring could only go by the client area: centre the outer rectangle again as soon as
-// the frame is known. Without a window manager there is no frame, and nothing moves.
-void TForm::CentreOnceFrameIsKnown() {
-  const QWindow* handle = windowHandle();
-  if (handle == nullptr || handle->frameMargins().isNull())
-    return;
-  FrameCentringPending_ = false;
-  CentreOnScreen();
 }
 
 void TForm::Hide() { hide(); }
@@ -188,8 +176,6 @@ bool TForm::PressEnter() {
 
 bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (FrameCentringPending_ && isVisible())
-    CentreOnceFrameIsKnown();
   if (event->type() == QEvent::WindowActivate)
     OnActivated();
   return handled;

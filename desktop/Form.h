@@ -67,7 +67,6 @@ private:
   void BuildControls();
   void ApplyWindowLook();
   void CentreOnScreen();
-  void CentreOnceFrameIsKnown();
   void OnActivated();
   void RestoreFocus();
   QWidget* FirstTabStop() const;
@@ -83,6 +82,5 @@ private:
   std::vector<TPushButton*> PushButtons_;
   std::map<std::string, std::function<void()>> Handlers_;
   bool PlacedOnce_ = false;
-  bool FrameCentringPending_ = false;
   bool Modal_ = false;
 };

@@ -1,79 +1,89 @@
 #include "StaleInput.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QInputEvent>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr char MarkName[] = "_ZRNOVKA_INPUT_MARK";
-constexpr char XInputName[] = "XInputExtension";
+// The round trip takes well under a millisecond; a server that does not answer in this
+// time leaves the input alone.
+constexpr int MarkWaitMs = 500;
 
-// The input events of the X Input extension that Qt reads keys, buttons, motion and touch from.
-bool IsXInputInput(std::uint16_t type) { return (type >= 2 && type <= 6) || (type >= 18 && type <= 20); }
+// Server time of the last mark: input made before it is stale.
+std::optional<unsigned long> StaleBefore;
 
-class TStaleInputFilter : public QAbstractNativeEventFilter {
+class TMarkWatcher : public QAbstractNativeEventFilter {
 public:
-  explicit TStaleInputFilter(xcb_connection_t* connection) : Connection_(connection) {
+  explicit TMarkWatcher(xcb_connection_t* connection) : Connection_(connection) {
     const auto atom =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(MarkName), MarkName), nullptr);
     if (atom != nullptr) {
       MarkAtom_ = atom->atom;
       std::free(atom);
     }
-    const auto xinput = xcb_query_extension_reply(
-        connection, xcb_query_extension(connection, std::strlen(XInputName), XInputName), nullptr);
-    if (xinput != nullptr) {
-      XInputOpcode_ = xinput->present ? xinput->major_opcode : -1;
-      std::free(xinput);
-    }
   }
 
-  // The server sends the mark's notice after every input event it has already sent us.
-  void Mark(xcb_window_t window) {
+  // Returns the server time at which the server handled the mark, if it answered.
+  std::optional<unsigned long> Mark(xcb_window_t window) {
     if (MarkAtom_ == XCB_NONE)
-      return;
+      return std::nullopt;
+    Seen_.reset();
     xcb_change_property(Connection_, XCB_PROP_MODE_APPEND, window, MarkAtom_, XCB_ATOM_INTEGER, 8, 0, nullptr);
     xcb_flush(Connection_);
-    ++MarksAhead_;
+    // Only the window system's other events are handled meanwhile: the input stays queued.
+    const QDeadlineTimer deadline(MarkWaitMs);
+    while (!Seen_ && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                          QEventLoop::WaitForMoreEvents,
+                                      10);
+    return Seen_;
   }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-    if (MarksAhead_ == 0 || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
       return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    switch (event->response_type & 0x7f) {
-    case XCB_PROPERTY_NOTIFY:
-      if (reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom != MarkAtom_)
-        return false;
-      --MarksAhead_;
-      return true;
-    case XCB_KEY_PRESS:
-    case XCB_KEY_RELEASE:
-    case XCB_BUTTON_PRESS:
-    case XCB_BUTTON_RELEASE:
-    case XCB_MOTION_NOTIFY:
-      return true;
-    case XCB_GE_GENERIC: {
-      const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-      return generic->extension == XInputOpcode_ && IsXInputInput(generic->event_type);
-    }
-    default:
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
       return false;
-    }
+    const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notice->atom != MarkAtom_)
+      return false;
+    Seen_ = notice->time;
+    return true;
   }
 
 private:
   xcb_connection_t* Connection_;
   xcb_atom_t MarkAtom_ = XCB_NONE;
-  int XInputOpcode_ = -1;
-  int MarksAhead_ = 0;
+  std::optional<unsigned long> Seen_;
 };
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::ShortcutOverride:
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::MouseMove:
+  case QEvent::Wheel:
+    return true;
+  default:
+    return false;
+  }
+}
 
 } // namespace
 
@@ -81,11 +91,18 @@ void DropInputQueuedUntilNow(QWidget& window) {
   auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (x11 == nullptr || x11->connection() == nullptr)
     return;
-  // One filter for the program's life, installed on first use.
-  static TStaleInputFilter* filter = [x11] {
-    auto* made = new TStaleInputFilter(x11->connection());
+  // One watcher for the program's life, installed on first use.
+  static TMarkWatcher* watcher = [x11] {
+    auto* made = new TMarkWatcher(x11->connection());
     qGuiApp->installNativeEventFilter(made);
     return made;
   }();
-  filter->Mark(static_cast<xcb_window_t>(window.window()->winId()));
+  if (const std::optional<unsigned long> now = watcher->Mark(static_cast<xcb_window_t>(window.window()->winId())))
+    StaleBefore = now;
+}
+
+bool IsStaleInput(const QEvent& event) {
+  if (!StaleBefore || !event.spontaneous() || !IsInput(event.type()))
+    return false;
+  return static_cast<const QInputEvent&>(event).timestamp() < *StaleBefore;
 }
