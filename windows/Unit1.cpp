@@ -27,8 +27,8 @@ TForm1::TForm1(const TWindowDefinition& definition, std::unique_ptr<IRandomSourc
       Label7(Control<TLabel>("Label7")),
       Label3(Control<TLabel>("Label3")),
       Game(*this, std::move(random)) {
-  // For a screen reader: the inputs are named by the label beside them, the pictures by their place.
-  ComboBox1->setAccessibleName(Label1->Text());
+  // For a screen reader: the text box is named by the label beside it, the pictures by
+  // their place. (The list keeps its entry as its name, which is how Qt tells it on Linux.)
   Edit1->setAccessibleName(Label1->Text());
   int place = 1;
   for (TPictureBox* picture : {Image1, Image2, Image3, Image4})
@@ -93,10 +93,13 @@ void TForm1::ClearListSelection() { ComboBox1->ClearSelection(); }
 void TForm1::ShowSeedPictures(int seedIndex) {
   // Keys and clicks that arrived while the pictures loaded were not meant for the next
   // question, which the player had not seen yet; nor for an error box the load raises.
-  struct TDropWaitingInput {
-    QWidget& Window;
-    ~TDropWaitingInput() { DropInputQueuedUntilNow(Window); }
-  } dropWaitingInput{*this};
-  LoadSeedPictures(seedIndex, {Image1, Image2, Image3, Image4});
+  try {
+    LoadSeedPictures(seedIndex, {Image1, Image2, Image3, Image4});
+  } catch (...) {
+    DropInputQueuedUntilNow(*this);
+    throw;
+  }
+  DropInputQueuedUntilNow(*this);
 }
+
 void TForm1::ShowResult(const std::string& text) { StartPage->ShowResult(ToQt(text)); }
