@@ -1,12 +1,17 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Form.h"
+#include "StaleInput.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QThread>
+
+#include <algorithm>
 
 QString ProgramTitle(const QString& executablePath) {
   const QString fileName = QFileInfo(executablePath).fileName();
@@ -47,12 +52,23 @@ void ShowErrorBox(const QString& caption, const QString& text) {
 
 } // namespace
 
+TProgramNameOnly::TProgramNameOnly(int argc, char** argv) {
+  if (argc > 0 && argv != nullptr && argv[0] != nullptr) {
+    Argc = 1;
+    Argv[0] = argv[0];
+  }
+}
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), Title_(ProgramTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
+    : TProgramNameOnly(argc, argv), TPlatformStartGuard(TProgramNameOnly::Argv[0]),
+      QApplication(TProgramNameOnly::Argc, TProgramNameOnly::Argv),
+      Title_(ProgramTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
       Reporter_(ShowErrorBox) {
+  PlatformStarted();
   if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
     setStyle(classic);
   setPalette(ClassicPalette());
+  InstallControlAccessibility();
   // The application name is the title; a display name would be appended to every caption.
   setApplicationName(Title_);
   // Only the main form's closing or an explicit end stops the program.
@@ -66,13 +82,15 @@ QString TApplication::Title() const { return Title_; }
 void TApplication::SetErrorReporter(TErrorReporter reporter) { Reporter_ = std::move(reporter); }
 
 void TApplication::ReportError(const std::string& message) {
-  const QPointer<QWidget> previous = ActiveForm_;
   if (Reporter_)
     Reporter_(Title_, ErrorReportText(QString::fromStdString(message)));
-  // Nothing brings the window back on its own once the box is gone. It returns as
-  // the same active form, so its activation handler does not run.
-  if (previous && previous->isVisible() && activeWindow() != previous)
-    previous->activateWindow();
+  // Without a window manager nothing brings a window back once the box is gone. When
+  // it is the form that was active, it returns as the same one and its activation
+  // handler does not run.
+  const auto back = std::find_if(ShownForms_.rbegin(), ShownForms_.rend(),
+                                 [](const QPointer<QWidget>& form) { return form && form->isVisible(); });
+  if (back != ShownForms_.rend() && activeWindow() != *back)
+    (*back)->activateWindow();
 }
 
 void TApplication::Terminate() {
@@ -84,7 +102,22 @@ void TApplication::Terminate() {
   QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Holding Enter down must not press one button after another (the quiz window would
+// answer question after question unseen): only the first press counts.
+bool IsAutoRepeatedEnter(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+    return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key.isAutoRepeat() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
+
+} // namespace
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+  if (IsAutoRepeatedEnter(*event) || IsStaleInput(*event))
+    return true;
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
@@ -100,6 +133,11 @@ TForm* TApplication::MainForm() const { return static_cast<TForm*>(MainForm_.dat
 void TApplication::RegisterForm(TForm& form) {
   if (!MainForm_)
     MainForm_ = &form;
+}
+
+void TApplication::NoteShown(TForm& form) {
+  std::erase_if(ShownForms_, [&form](const QPointer<QWidget>& shown) { return !shown || shown == &form; });
+  ShownForms_.emplace_back(&form);
 }
 
 bool TApplication::NoteActivation(TForm& form) {

@@ -2,6 +2,8 @@
 // The program: its event loop, its title, the default error report, and which of its
 // own forms is active.
 
+#include "PlatformStartGuard.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TForm;
 
@@ -21,7 +24,16 @@ QString ProgramTitle(const QString& executablePath);
 // character sorts after the full stop (a letter or a digit).
 QString ErrorReportText(const QString& message);
 
-class TApplication : public QApplication {
+// The command line Qt gets: the program's name and nothing else. The programs take no
+// arguments, and Qt's own (-reverse, -stylesheet, -platform...) would change how they look.
+// It lives as long as the application, which keeps a reference to it.
+struct TProgramNameOnly {
+  TProgramNameOnly(int argc, char** argv);
+  int Argc = 0;
+  char* Argv[2] = {nullptr, nullptr};
+};
+
+class TApplication : private TProgramNameOnly, private TPlatformStartGuard, public QApplication {
 public:
   using TErrorReporter = std::function<void(const QString& caption, const QString& text)>;
 
@@ -33,7 +45,8 @@ public:
 
   // The default reporter shows a modal error box; tests put a recorder in its place.
   void SetErrorReporter(TErrorReporter reporter);
-  // Reports the message and brings back the form that was active before the report.
+  // Reports the message, then activates the visible form that was shown last (the one
+  // that was active before may have been hidden in the meantime).
   void ReportError(const std::string& message);
 
   // Runs f; an exception that leaves it is reported, and the program goes on.
@@ -62,6 +75,8 @@ public:
   // For TForm: notes that the form was activated and tells whether the activation
   // came from another form of the program (the only case its activation handler runs).
   bool NoteActivation(TForm& form);
+  // For TForm: notes that the form was shown.
+  void NoteShown(TForm& form);
 
 private:
   QString Title_;
@@ -69,4 +84,6 @@ private:
   // QWidget, not TForm: QPointer needs the complete type where it is used.
   QPointer<QWidget> ActiveForm_;
   QPointer<QWidget> MainForm_;
+  // Forms in the order they were last shown, the latest at the end.
+  std::vector<QPointer<QWidget>> ShownForms_;
 };

@@ -1,11 +1,11 @@
 #include "BitButton.h"
 
 #include "ControlStyle.h"
+#include "FrameLines.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 TBitButton::TBitButton(const TControlRow& row, QWidget* parent)
     : QAbstractButton(parent), Default_(row.Default), DefaultFrameShown_(row.Default) {
@@ -40,19 +40,17 @@ void TBitButton::paintEvent(QPaintEvent*) {
   QRect face = rect();
 
   if (DefaultFrameShown_ || hasFocus()) {
-    painter.setPen(colours.color(QPalette::Shadow));
-    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    DrawOutline(painter, face, colours.color(QPalette::Shadow));
     face.adjust(1, 1, -1, -1);
   }
   if (isDown()) {
     // Pressed: a flat shadow outline, and everything inside moves one pixel.
-    painter.setPen(colours.color(QPalette::Dark));
-    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    DrawOutline(painter, face, colours.color(QPalette::Dark));
     painter.fillRect(face.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
     face.translate(1, 1);
   } else {
-    const QBrush faceBrush = colours.brush(QPalette::Button);
-    qDrawWinButton(&painter, face, colours, false, &faceBrush);
+    painter.fillRect(face.adjusted(2, 2, -2, -2), colours.color(QPalette::Button));
+    DrawShades(painter, face, RaisedShades(colours));
   }
   DrawCaption(painter, face);
 

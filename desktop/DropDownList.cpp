@@ -1,6 +1,7 @@
 #include "DropDownList.h"
 
 #include "ControlStyle.h"
+#include "FrameLines.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -122,16 +123,37 @@ void TDropDownList::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Text));
   QStyleOptionComboBox option;
   initStyleOption(&option);
-  // The style fills the field and the arrow button alike with the button colour:
-  // the field takes the list's colour, then the arrow button is drawn again in
-  // the system's button face.
-  option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField;
+  // The field in the list's colour; the sunken border and the arrow button in the
+  // system's colours, drawn here, since the style takes the list's colour for both.
+  option.subControls = QStyle::SC_ComboBoxEditField;
+  painter.fillRect(rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Base));
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  QStyleOptionComboBox arrow = option;
-  arrow.subControls = QStyle::SC_ComboBoxArrow;
-  arrow.palette = QApplication::palette();
-  painter.drawComplexControl(QStyle::CC_ComboBox, arrow);
+  DrawShades(painter, rect(), SunkenFieldShades());
+  DrawArrowButton(painter, option);
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void TDropDownList::DrawArrowButton(QPainter& painter, const QStyleOptionComboBox& option) const {
+  const QPalette system = QApplication::palette();
+  const QRect button = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+  const bool pressed = IsOpen();
+  if (pressed) {
+    DrawOutline(painter, button, system.color(QPalette::Dark));
+    painter.fillRect(button.adjusted(1, 1, -1, -1), system.color(QPalette::Button));
+  } else {
+    painter.fillRect(button.adjusted(2, 2, -2, -2), system.color(QPalette::Button));
+    // The drop button's light line is the face outside and white inside, unlike a push button's.
+    DrawShades(painter, button,
+               {system.color(QPalette::Button), system.color(QPalette::Shadow), system.color(QPalette::Light),
+                system.color(QPalette::Dark)});
+  }
+  QStyleOption arrow;
+  arrow.initFrom(this);
+  arrow.palette = system;
+  arrow.rect = button.adjusted(3, 3, -3, -3).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+  if (!isEnabled())
+    arrow.state &= ~QStyle::State_Enabled;
+  style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
 }
 
 void TDropDownList::keyPressEvent(QKeyEvent* event) {

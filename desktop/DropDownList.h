@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStyleOptionComboBox>
 
 class TDropDownList : public QComboBox {
 public:
@@ -38,6 +39,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void DrawArrowButton(QPainter& painter, const QStyleOptionComboBox& option) const;
   QStringList Entries() const;
   void SelectMatch(int index);
 

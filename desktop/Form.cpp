@@ -141,6 +141,8 @@ void TForm::Show() {
   }
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
+  if (TApplication* app = TApplication::Instance())
+    app->NoteShown(*this);
   raise();
   // Without a window manager nothing activates a window that is shown.
   activateWindow();

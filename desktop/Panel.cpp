@@ -1,6 +1,7 @@
 #include "Panel.h"
 
 #include "ControlStyle.h"
+#include "FrameLines.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -13,6 +14,7 @@ TPanel::TPanel(const TControlRow& row, QWidget* parent) : QWidget(parent), Capti
   colours.setColor(QPalette::WindowText, ColourOf(row.Font.Colour, colours.color(QPalette::WindowText)));
   setPalette(colours);
   setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(Caption_);
 }
 
 QString TPanel::Caption() const { return Caption_; }
@@ -28,10 +30,8 @@ void TPanel::paintEvent(QPaintEvent*) {
   // rectangle over it, which leaves the highlight showing inside and below it.
   const int top = FrameTop();
   const QRect highlight(1, top + 1, width() - 1, height() - top - 1);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(highlight.adjusted(0, 0, -1, -1));
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawRect(highlight.translated(-1, -1).adjusted(0, 0, -1, -1));
+  DrawOutline(painter, highlight, palette().color(QPalette::Light));
+  DrawOutline(painter, highlight.translated(-1, -1), palette().color(QPalette::Dark));
 
   if (Caption_.isEmpty())
     return;

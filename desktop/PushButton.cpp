@@ -1,6 +1,11 @@
 #include "PushButton.h"
 
 #include "ControlStyle.h"
+#include "FrameLines.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 TPushButton::TPushButton(const TControlRow& row, QWidget* parent)
     : QPushButton(QString::fromUtf8(row.Text), parent), Default_(row.Default) {
@@ -18,4 +23,43 @@ TPushButton::TPushButton(const TControlRow& row, QWidget* parent)
 
 bool TPushButton::IsDefault() const { return Default_; }
 
-void TPushButton::ShowDefaultFrame(bool shown) { setDefault(shown); }
+void TPushButton::ShowDefaultFrame(bool shown) {
+  // Qt's own default mark stays in step for the accessibility layer; the frame is ours.
+  setDefault(shown);
+  update();
+}
+
+bool TPushButton::ShowsDefaultFrame() const { return isDefault(); }
+
+// The style draws a default button's frame only for buttons that become default on
+// focus, and with a pen that misses whole device pixels when scaled: the frame and
+// the bevel are drawn here, the caption by the style.
+void TPushButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  QRect face = rect();
+  if (ShowsDefaultFrame()) {
+    DrawOutline(painter, face, colours.color(QPalette::Shadow));
+    face.adjust(1, 1, -1, -1);
+  }
+  if (isDown() && ShowsDefaultFrame()) {
+    DrawOutline(painter, face, colours.color(QPalette::Dark));
+    painter.fillRect(face.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
+  } else {
+    painter.fillRect(face.adjusted(2, 2, -2, -2), colours.color(QPalette::Button));
+    DrawShades(painter, face, isDown() ? PressedShades(colours) : RaisedShades(colours));
+  }
+
+  QStyleOptionButton caption;
+  initStyleOption(&caption);
+  caption.rect = face;
+  style()->drawControl(QStyle::CE_PushButtonLabel, &caption, &painter, this);
+
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(4, 4, -4, -4);
+    focus.backgroundColor = colours.color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}

@@ -14,6 +14,10 @@ public:
   bool IsDefault() const;
   // Shows the default button's heavy frame or not, as the focus moves.
   void ShowDefaultFrame(bool shown);
+  bool ShowsDefaultFrame() const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   bool Default_;

@@ -1,6 +1,7 @@
 #include "TextBox.h"
 
 #include "ControlStyle.h"
+#include "FrameLines.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -13,11 +14,13 @@ TTextBox::TTextBox(const TControlRow& row, QWidget* parent) : QLineEdit(parent),
   colours.setColor(QPalette::Base, ColourOf(row.Colour, colours.color(QPalette::Base)));
   colours.setColor(QPalette::Text, ColourOf(row.Font.Colour, colours.color(QPalette::Text)));
   setPalette(colours);
-  if (Flat_) {
-    // The style's frame is the sunken one; the flat border is ours, one pixel wide.
-    setFrame(false);
+  // Both borders are ours: the style's sunken one takes its inner bottom and right line
+  // from the colours around the box, and at a scale of 2 lets them show inside it too.
+  setFrame(false);
+  if (Flat_)
     setTextMargins(2, 1, 2, 1);
-  }
+  else
+    setTextMargins(2, 2, 2, 2);
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -37,14 +40,16 @@ void TTextBox::focusInEvent(QFocusEvent* event) {
 }
 
 void TTextBox::paintEvent(QPaintEvent* event) {
-  if (Flat_) {
+  {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
   }
   QLineEdit::paintEvent(event);
-  if (Flat_) {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  // The classic sunken border's inner bottom and right line is the button face,
+  // whatever lies around the box.
+  QPainter painter(this);
+  if (Flat_)
+    DrawOutline(painter, rect(), palette().color(QPalette::Shadow));
+  else
+    DrawShades(painter, rect(), SunkenFieldShades());
 }

@@ -20,11 +20,8 @@ void TTypeAheadSearch::NoteKey() {
 
 int TTypeAheadSearch::Type(const QString& letter, const QStringList& entries) {
   NoteKey();
-  const QString longer = Prefix_ + letter;
-  const int match = FirstMatch(longer, entries);
-  if (match >= 0)
-    Prefix_ = longer;
-  return match;
+  Prefix_ += letter;
+  return FirstMatch(Prefix_, entries);
 }
 
 int TTypeAheadSearch::Backspace(const QStringList& entries) {

@@ -17,7 +17,8 @@ public:
   void SetClock(TClock clock);
 
   // Adds a letter and returns the index of the first entry that starts with the
-  // prefix (case ignored), or -1. A letter that matches nothing is not kept.
+  // prefix (case ignored), or -1. A letter that matches nothing stays in the prefix
+  // until Backspace takes it back or a pause ends the prefix.
   int Type(const QString& letter, const QStringList& entries);
   // Takes back the last letter and returns the first entry matching what is left,
   // or -1 when nothing is left.

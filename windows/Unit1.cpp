@@ -2,7 +2,10 @@
 
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
+#include "StaleInput.h"
 #include "Unit2.h"
+
+#include <QAccessible>
 
 namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
@@ -24,6 +27,12 @@ TForm1::TForm1(const TWindowDefinition& definition, std::unique_ptr<IRandomSourc
       Label7(Control<TLabel>("Label7")),
       Label3(Control<TLabel>("Label3")),
       Game(*this, std::move(random)) {
+  // For a screen reader: the text box is named by the label beside it, the pictures by
+  // their place. (The list keeps its entry as its name, which is how Qt tells it on Linux.)
+  Edit1->setAccessibleName(Label1->Text());
+  int place = 1;
+  for (TPictureBox* picture : {Image1, Image2, Image3, Image4})
+    picture->setAccessibleName(QString::fromUtf8("obrázek %1").arg(place++));
   SetHandler("FormCreate", [this] { FormCreate(); });
   SetHandler("FormActivate", [this] { FormActivate(); });
   SetHandler("BitBtn1Click", [this] { BitBtn1Click(); });
@@ -63,7 +72,14 @@ std::string TForm1::TypedText() const { return FromQt(Edit1->Text()); }
 std::string TForm1::ConfirmCaption() const { return FromQt(BitBtn1->Caption()); }
 void TForm1::SetConfirmCaption(const std::string& caption) { BitBtn1->SetCaption(ToQt(caption)); }
 void TForm1::SetQuestionLabel(const std::string& text) { Label6->SetText(ToQt(text)); }
-void TForm1::SetCorrectionVisible(bool visible) { GroupBox3->setVisible(visible); }
+void TForm1::SetCorrectionVisible(bool visible) {
+  GroupBox3->setVisible(visible);
+  if (visible) {
+    // A screen reader announces the correction as the player would see it appear.
+    QAccessibleEvent shown(Label3, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
+  }
+}
 void TForm1::SetCorrectName(const std::string& name) { Label3->SetText(ToQt(name)); }
 void TForm1::SetErrorText(const std::string& text) { Label7->SetText(ToQt(text)); }
 
@@ -74,5 +90,16 @@ void TForm1::SetInputsEnabled(bool enabled) {
 
 void TForm1::ClearTypedText() { Edit1->Clear(); }
 void TForm1::ClearListSelection() { ComboBox1->ClearSelection(); }
-void TForm1::ShowSeedPictures(int seedIndex) { LoadSeedPictures(seedIndex, {Image1, Image2, Image3, Image4}); }
+void TForm1::ShowSeedPictures(int seedIndex) {
+  // Keys and clicks that arrived while the pictures loaded were not meant for the next
+  // question, which the player had not seen yet; nor for an error box the load raises.
+  try {
+    LoadSeedPictures(seedIndex, {Image1, Image2, Image3, Image4});
+  } catch (...) {
+    DropInputQueuedUntilNow(*this);
+    throw;
+  }
+  DropInputQueuedUntilNow(*this);
+}
+
 void TForm1::ShowResult(const std::string& text) { StartPage->ShowResult(ToQt(text)); }

@@ -148,6 +148,25 @@ private slots:
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("BitBtn1"));
   }
 
+  void ErrorReportBringsBackFormShownLastWhenActiveOneWasHidden() {
+    // The end of a game: the start page is shown and the quiz window hidden, and the next
+    // game's first picture fails before either window has seen its activation.
+    TProgram program;
+    program.Quiz->Show();
+    QVERIFY(WaitActive(*program.Quiz));
+    TApplication::Instance()->SetErrorReporter([](const QString& caption, const QString&) {
+      QWidget box;
+      box.setWindowTitle(caption);
+      QVERIFY(ShowActive(box));
+    });
+    program.Start->Show();
+    program.Quiz->Hide();
+    TApplication::Instance()->ReportError("Cannot open file obr/0/0.jpg");
+    FailOnErrorReports();
+    QVERIFY(WaitActive(*program.Start));
+    QVERIFY(!program.Quiz->isVisible());
+  }
+
   void ExceptionsLeavingHandlersAreReportedAndProgramGoesOn() {
     TErrorRecorder errors;
     TProgram program;

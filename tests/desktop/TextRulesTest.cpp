@@ -65,8 +65,12 @@ private slots:
     QTest::newRow("backspace goes back") << QStringList{"S", "L", "\b"} << QList<int>{0, 100, 200} << "Sezam" << "S";
     QTest::newRow("backspace to nothing keeps entry") << QStringList{"S", "\b"} << QList<int>{0, 100} << "Sezam" << "";
     QTest::newRow("backspace after pause") << QStringList{"S", "L", "\b"} << QList<int>{0, 100, 900} << QString::fromUtf8("Slunečnice") << "";
-    QTest::newRow("letter matching nothing dropped") << QStringList{"S", "X", "L"} << QList<int>{0, 100, 200}
-                                                     << QString::fromUtf8("Slunečnice") << "SL";
+    // A letter that matches nothing still joins the prefix; the selection stays where it was.
+    QTest::newRow("letter matching nothing kept") << QStringList{"S", "X", "L"} << QList<int>{0, 100, 200} << "Sezam"
+                                                  << "SXL";
+    QTest::newRow("backspace removes the unmatched letter") << QStringList{"S", "X", "\b", "L"}
+                                                            << QList<int>{0, 100, 200, 300}
+                                                            << QString::fromUtf8("Slunečnice") << "SL";
   }
   void TypeAheadFindsFirstEntryWithPrefix() {
     QFETCH(QStringList, keys);

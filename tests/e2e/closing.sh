@@ -18,16 +18,18 @@ run_program() {
   START=$(wait_window "Start page")
 }
 
-# The quickest whole game: Enter 78 times answers all 39 questions wrongly and moves
-# on after each correction. The focus starts on the confirm button, so Enter presses
-# it even in the splash look, whose panel still covers the window.
+# The quickest whole game: Enter twice per question answers it wrongly and moves on
+# after the correction. The focus starts on the confirm button, so Enter presses it
+# even in the splash look, whose panel still covers the window. Keys pressed while a
+# question loads are dropped, so each next question is awaited before going on.
 lose_a_game() {
   open_quiz_window
   wait_focus "$QUIZ"
   wait_text "1. semínko" Zrnovka
-  local _
-  for _ in $(seq 78); do
-    press Return
+  local question
+  for question in $(seq 39); do
+    press Return Return
+    [ "$question" -eq 39 ] || wait_text "$((question + 1)). semínko" Zrnovka
   done
   wait_text "Začátečník: Skore: 39 / 39" "Start page"
   wait_until "the quiz window to disappear" window_hidden Zrnovka

@@ -2,7 +2,7 @@
 # asked) window manager per test, the program under test, and the ways a person sees
 # and works its windows. Sourced, never run.
 #
-# A scenario is run as: bash SCENARIO.sh LOOK PROGRAM PICTURE-SET-HELPER
+# A scenario is run as: bash SCENARIO.sh LOOK PROGRAM PICTURE-SET-HELPER LOOK-GEOMETRY-HELPER
 
 set -euo pipefail
 # xdotool reads the Czech letters it types, and Qt its input, by the locale.
@@ -18,6 +18,7 @@ E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-20}
 LOOK=$1
 PROGRAM=$2
 PICTURE_SET_HELPER=$3
+LOOK_GEOMETRY_HELPER=$4
 # The title is the file name up to its first dot; the accessibility bus knows the
 # program by it, and the error box carries it as its caption.
 PROGRAM_TITLE=$(basename "$PROGRAM")
@@ -30,34 +31,17 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 STARTED_PIDS=()
 PROGRAM_PID=
 
-# Client sizes, the points a person clicks and the drop-down list's rows, from the
-# looks' layout tables; a point is the middle of the control's rectangle in its
-# window's client area.
+# Client sizes, the points a person clicks and the drop-down list's rows, read from the
+# looks' definitions by the geometry helper; a point is the middle of the control's
+# rectangle in its window's client area.
 # shellcheck disable=SC2034  # read by the scenarios
-case $LOOK in
-splash)
-  START_SIZE=411x178 QUIZ_SIZE=766x579
-  AT_RADIO2="48 104" AT_OK="309 108" AT_ZNOVU="221 108" AT_KONEC="309 108"
-  AT_LIST="660 45" AT_EDIT="660 44" AT_CONFIRM="709 84" AT_SLOT3="680 432" AT_SPLASH_START="709 292"
-  LIST_ROWS=30 LIST_ITEM_HEIGHT=19
-  ;;
-panels)
-  START_SIZE=386x157 QUIZ_SIZE=770x579
-  AT_RADIO2="48 104" AT_OK="309 108" AT_ZNOVU="221 108" AT_KONEC="309 108"
-  AT_LIST="652 84" AT_EDIT="652 84" AT_CONFIRM="693 172" AT_SLOT3="652 390" AT_SPLASH_START=
-  LIST_ROWS=30 LIST_ITEM_HEIGHT=16
-  ;;
-backdrop)
-  START_SIZE=479x160 QUIZ_SIZE=766x579
-  AT_RADIO2="72 104" AT_OK="333 108" AT_ZNOVU="245 108" AT_KONEC="333 108"
-  AT_LIST="652 45" AT_EDIT="652 44" AT_CONFIRM="693 84" AT_SLOT3="668 420" AT_SPLASH_START=
-  LIST_ROWS=25 LIST_ITEM_HEIGHT=19
-  ;;
-*)
-  echo "unknown look: $LOOK" >&2
+START_SIZE= QUIZ_SIZE= AT_RADIO2= AT_OK= AT_ZNOVU= AT_KONEC= AT_LIST= AT_EDIT= AT_CONFIRM= AT_SLOT3= AT_SPLASH_START=
+LIST_ROWS= LIST_ITEM_HEIGHT=
+LOOK_GEOMETRY=$("$LOOK_GEOMETRY_HELPER" "$LOOK") || {
+  echo "no geometry for the look: $LOOK" >&2
   exit 2
-  ;;
-esac
+}
+eval "$LOOK_GEOMETRY"
 
 log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$LOOK" "$*"; }
 fail() {

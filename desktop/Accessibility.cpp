@@ -1,0 +1,27 @@
+#include "Accessibility.h"
+
+#include "Label.h"
+#include "Panel.h"
+#include "PictureBox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* OwnControls(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr)
+    return nullptr;
+  if (dynamic_cast<TLabel*>(widget) != nullptr)
+    return new QAccessibleWidget(widget, QAccessible::StaticText);
+  if (dynamic_cast<TPanel*>(widget) != nullptr)
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
+  if (dynamic_cast<TPictureBox*>(widget) != nullptr)
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+  return nullptr;
+}
+
+} // namespace
+
+void InstallControlAccessibility() { QAccessible::installFactory(OwnControls); }

@@ -1,0 +1,16 @@
+#pragma once
+// Input that waited while the program was busy (a question's pictures loading) was meant
+// for what the player saw then, not for what comes next, so it is dropped.
+
+class QEvent;
+class QWidget;
+
+// From now on, key and mouse events that the window system made before this call are
+// dropped when they come to be handled. On an X server the call asks the server for its
+// time (a property change on the window, whose notice carries the time) and events are
+// told apart by their server timestamps; on other platforms (the tests' offscreen one)
+// nothing is dropped.
+void DropInputQueuedUntilNow(QWidget& window);
+
+// Whether the event is key or mouse input made before the last such call.
+bool IsStaleInput(const QEvent& event);

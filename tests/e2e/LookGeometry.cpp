@@ -1,0 +1,83 @@
+// Prints, as shell assignments, what the end-to-end scenarios need to know of a look's
+// geometry: the windows' client sizes, the points a person clicks (the middle of a
+// control's rectangle in its window's client area; for a radio button, its circle) and
+// the drop-down list's rows. Read from the looks' definitions, so a changed look changes
+// the scenarios with it.
+//
+// Usage: e2e_look_geometry LOOK
+
+#include "LookBoxes.h"
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const TControlRow* FindRow(const TWindowDefinition& window, std::string_view name) {
+  for (const TControlRow& row : window.Controls)
+    if (name == row.Name)
+      return &row;
+  return nullptr;
+}
+
+const TControlRow& Row(const TWindowDefinition& window, std::string_view name) {
+  if (const TControlRow* row = FindRow(window, name))
+    return *row;
+  throw std::invalid_argument(std::string(window.Name) + " has no " + std::string(name));
+}
+
+// The control's top-left corner in the client area: its own place plus its panels'.
+void Origin(const TWindowDefinition& window, const TControlRow& row, int& x, int& y) {
+  x = row.Left;
+  y = row.Top;
+  for (const char* parent = row.Parent; parent != nullptr;) {
+    const TControlRow& panel = Row(window, parent);
+    x += panel.Left;
+    y += panel.Top;
+    parent = panel.Parent;
+  }
+}
+
+std::string PointOf(const TWindowDefinition& window, std::string_view name) {
+  const TControlRow* row = FindRow(window, name);
+  if (row == nullptr)
+    return "";
+  int x = 0, y = 0;
+  Origin(window, *row, x, y);
+  const int across = row->Kind == TControlKind::RadioButton ? row->Height / 2 : row->Width / 2;
+  return std::to_string(x + across) + " " + std::to_string(y + row->Height / 2);
+}
+
+std::string SizeOf(const TWindowDefinition& window) {
+  return std::to_string(window.ClientWidth) + "x" + std::to_string(window.ClientHeight);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: e2e_look_geometry LOOK\n";
+    return 2;
+  }
+  try {
+    const TLook& look = LookNamed(argv[1]);
+    const TWindowDefinition& start = look.StartPage;
+    const TWindowDefinition& quiz = look.QuizWindow;
+    const TControlRow& list = Row(quiz, "ComboBox1");
+    // Image4 shows slot 3; the splash panel's Start button exists in one look only.
+    std::cout << "START_SIZE=" << SizeOf(start) << "\nQUIZ_SIZE=" << SizeOf(quiz) << "\n"
+              << "AT_RADIO2='" << PointOf(start, "RadioButton2") << "'\nAT_OK='" << PointOf(start, "Button1") << "'\n"
+              << "AT_ZNOVU='" << PointOf(start, "Button3") << "'\nAT_KONEC='" << PointOf(start, "Button2") << "'\n"
+              << "AT_LIST='" << PointOf(quiz, "ComboBox1") << "'\nAT_EDIT='" << PointOf(quiz, "Edit1") << "'\n"
+              << "AT_CONFIRM='" << PointOf(quiz, "BitBtn1") << "'\nAT_SLOT3='" << PointOf(quiz, "Image4") << "'\n"
+              << "AT_SPLASH_START='" << PointOf(quiz, "Button1") << "'\n"
+              << "LIST_ROWS=" << list.Rows << "\nLIST_ITEM_HEIGHT=" << list.ItemHeight << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "e2e_look_geometry: " << error.what() << "\n";
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,63 @@
+// What a screen reader learns of the windows: the role and name of every control that
+// paints itself, and the text box named by the label beside it.
+
+#include "Looks.h"
+#include "QuizProgram.h"
+#include "WindowsTests.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+QAccessible::Role RoleOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); }
+QString NameOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { QDir::setCurrent(ZRNOVKA_SAMPLE_DIR); }
+
+  void controlsTellTheirRoleAndName_data() {
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    for (const char* look : {"splash", "panels", "backdrop"}) {
+      const auto row = [look](const char* control) -> QTestData& {
+        return QTest::newRow(qPrintable(QString("%1 %2").arg(look, control)));
+      };
+      row("Label1") << look << "quiz" << "Label1" << int(QAccessible::StaticText) << QString("Název");
+      row("Label6") << look << "quiz" << "Label6" << int(QAccessible::StaticText) << QString("1. semínko");
+      row("Edit1") << look << "quiz" << "Edit1" << int(QAccessible::EditableText) << QString("Název");
+      for (int slot = 1; slot <= 4; ++slot)
+        row(qPrintable(QString("Image%1").arg(slot))) << look << "quiz" << QString("Image%1").arg(slot)
+                                                      << int(QAccessible::Graphic) << QString("obrázek %1").arg(slot);
+      row("GroupBox3") << look << "quiz" << "GroupBox3" << int(QAccessible::Grouping) << QString();
+      row("GroupBox1") << look << "start" << "GroupBox1" << int(QAccessible::Grouping) << QString("   Obtížnost   ");
+      row("GroupBox2") << look << "start" << "GroupBox2" << int(QAccessible::Grouping) << QString(8, QLatin1Char(' '));
+      row("result label") << look << "start" << "Label1" << int(QAccessible::StaticText) << QString();
+    }
+  }
+  void controlsTellTheirRoleAndName() {
+    QFETCH(QString, look);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    const TLook& chosen = LookNamed(look.toStdString());
+    TQuizProgram program(chosen.QuizWindow, chosen.StartPage);
+    TForm* form = window == "quiz" ? static_cast<TForm*>(program.Form1.get()) : program.Form2.get();
+    QWidget* widget = form->Control<QWidget>(control.toUtf8().constData());
+    QCOMPARE(int(RoleOf(widget)), role);
+    QCOMPARE(NameOf(widget), name);
+  }
+};
+
+static TRegisterWindowTest<AccessibilityTest> registerAccessibilityTest;
+#include "AccessibilityTest.moc"

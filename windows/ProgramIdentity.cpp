@@ -1,0 +1,17 @@
+#include "ProgramIdentity.h"
+
+#include "Application.h"
+
+#include <QFileInfo>
+#include <QIcon>
+
+void ApplyProgramIdentity(TApplication& application, const char* programPath) {
+  QIcon icon;
+  for (int size : {32, 64, 128})
+    icon.addFile(QStringLiteral(":/program/zrnovka-%1.png").arg(size), QSize(size, size));
+  application.setWindowIcon(icon);
+  // The installed entries are named after the program: seedquiz-splash is cz.zrnovka.seedquiz_splash.
+  const QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+  const QString entry = QString(program).replace(QLatin1Char('-'), QLatin1Char('_'));
+  application.setDesktopFileName(QStringLiteral("cz.zrnovka.") + entry);
+}
