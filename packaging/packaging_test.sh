@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs a built tree into a scratch folder the way the Debian package is made and checks
-# what a user gets: the programs, the whole sample picture set, launchers
-# that start the programs in that set's folder, an icon and metadata that validate.
+# Installs a built tree into a scratch folder the way the Debian package is made, checks what a
+# user gets (the programs with their manual pages, the whole sample picture set, menu entries,
+# an icon, metadata that validates), then packs that folder into the .deb and lints it.
 # Usage: packaging_test.sh <build dir> <source dir>
 set -euo pipefail
 build=$1
@@ -13,41 +13,45 @@ failures=0
 shopt -s nullglob
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Installs exactly as the package is made (cpack installs with prefix /usr into a staging
-# folder) but builds nothing: cpack would first bring every target of the tree up to date.
+for tool in lintian appstreamcli desktop-file-validate dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing: run scripts/install-deps.sh test" >&2; exit 1; }
+done
+
+# Installs exactly as cpack does (prefix /usr into a staging folder, stripped) but builds
+# nothing: cpack would first bring every target of the tree up to date.
 root="$scratch/root"
-DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 || {
+DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >"$scratch/install.log" 2>&1 || {
   cat "$scratch/install.log" >&2
   echo "FAIL: cmake --install (are the programs built?)" >&2
   exit 1
 }
 
-# The package description cpack reads: a Debian package named zrnovka that pulls in Qt.
-cpack_config="$build/CPackConfig.cmake"
-grep -q 'set(CPACK_PACKAGE_NAME "zrnovka")' "$cpack_config" || fail "CPackConfig.cmake does not name the package zrnovka"
-grep -q 'set(CPACK_GENERATOR "DEB")' "$cpack_config" || fail "CPackConfig.cmake does not make a Debian package"
-grep -q 'CPACK_DEBIAN_PACKAGE_DEPENDS ".*libqt6widgets6' "$cpack_config" || fail "the package does not depend on Qt Widgets"
-
-for program in seedquiz-splash seedquiz-panels seedquiz-backdrop zrnovka-check; do
+for program in seedquiz-splash seedquiz-panels seedquiz-backdrop zrnovka-start zrnovka-check zrnovka-prepare; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is missing or not executable"
 done
+for program in "$root"/usr/bin/*; do
+  name=$(basename "$program")
+  [ -f "$root/usr/share/man/man1/$name.1.gz" ] || fail "usr/bin/$name has no manual page"
+done
+[ -s "$root/usr/share/doc/zrnovka/pruvodce.md" ] || fail "the guide is not installed"
 
 # The whole picture set, file for file and byte for byte.
 data="$root/usr/share/zrnovka"
 diff -r "$source/sample/obr" "$data/obr" >"$scratch/obr.diff" || fail "usr/share/zrnovka/obr differs from sample/obr: $(head -5 "$scratch/obr.diff")"
-# And the packaged checker, run in the packaged folder, finds every picture a game needs.
+# And the packaged checker, run on the packaged folder, finds every picture a game needs.
 "$root/usr/bin/zrnovka-check" "$data" >"$scratch/check.txt" || fail "zrnovka-check fails on the packaged set: $(tail -3 "$scratch/check.txt")"
 
 icon="$root/usr/share/icons/hicolor/scalable/apps/zrnovka.svg"
 [ -s "$icon" ] || fail "the icon is missing"
 
+# Which folder each entry's launcher picks is launcher_test's matter; here, that it is whole.
 desktop_files=("$root"/usr/share/applications/*.desktop)
 [ ${#desktop_files[@]} -eq 3 ] || fail "expected 3 desktop entries, found ${#desktop_files[@]}"
 for entry in "${desktop_files[@]}"; do
   name=$(basename "$entry")
-  grep -qx 'Path=/usr/share/zrnovka' "$entry" || fail "$name: no Path=/usr/share/zrnovka (the programs would not find obr)"
-  exec_line=$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)
-  [ -x "$root$exec_line" ] || fail "$name: Exec=$exec_line is not a packaged program"
+  read -r launcher program rest <<<"$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)"
+  [ "$launcher" = zrnovka-start ] && [ -x "$root/usr/bin/$program" ] && [ -z "$rest" ] ||
+    fail "$name: Exec does not start a packaged program through zrnovka-start"
   grep -qx 'Icon=zrnovka' "$entry" || fail "$name: Icon is not zrnovka"
   desktop-file-validate "$entry" || fail "$name: desktop-file-validate"
   # Each launcher has its metadata, and the metadata names the launcher.
@@ -56,14 +60,39 @@ for entry in "${desktop_files[@]}"; do
   grep -q "<launchable type=\"desktop-id\">$name</launchable>" "$metainfo" || fail "$name: metainfo names another launcher"
 done
 
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
-else
-  echo "SKIP: appstreamcli is not installed (package appstream), so the metadata was not validated"
-fi
+# Metadata: valid with nothing to warn about (notes of the pedantic kind are shown, not failed).
+appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >"$scratch/appstream.txt" 2>&1 ||
+  fail "appstreamcli validate"
+cat "$scratch/appstream.txt"
+! grep -qE '^ *[EW]: ' "$scratch/appstream.txt" || fail "appstreamcli reports errors or warnings"
+
+# The package itself, made from the staged tree with the project's own cpack settings.
+( cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
+    -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$root;." ) >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+debs=("$scratch"/package/*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: cpack made ${#debs[@]} packages" >&2; exit 1; }
+deb=${debs[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
+  [[ ",$depends" == *", $needed"* || "$depends" == "$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+[[ "$(dpkg-deb -f "$deb" Maintainer)" == *"<"*"@"*">" ]] || fail "the maintainer has no address"
+# Nothing runs when installing or upgrading, so no picture set of a teacher can be touched.
+scripts=$(dpkg-deb -I "$deb" | grep -oE '\b(pre|post)(inst|rm)\b' || true)
+[ -z "$scripts" ] || fail "the package runs maintainer scripts: $scripts"
+dpkg-deb -c "$deb" | grep -E ' \./(usr/local|home|etc|var)/' && fail "the package installs outside its own folders"
+
+# Every error and every warning fails (the manual pages' rendering among them); informational
+# tags are shown.
+status=0
+lintian --display-info --fail-on error,warning --color never "$deb" >"$scratch/lintian.txt" 2>&1 || status=$?
+grep -v 'running with root privileges' "$scratch/lintian.txt" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (exit $status)"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures packaging check(s) failed" >&2
   exit 1
 fi
-echo "installed $(find "$root" -type f | wc -l) files, all packaging checks passed"
+echo "$(basename "$deb"): $(dpkg-deb -c "$deb" | grep -c '^-') files, all packaging checks passed"

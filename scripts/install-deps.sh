@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and only
-# those that are missing. Usage: install-deps.sh [package...] — the named packages, or
-# the project's whole list when none is named.
+# Installs the Debian packages the project needs, and only those that are missing.
+# Usage: install-deps.sh [group|package...]
+#   groups: build (configure and compile), run (what the programs read at run time),
+#           test (running every test, packaging and linting the .deb included);
+#   any other word is a package name; with no argument, every group.
 set -euo pipefail
 
-ZRNOVKA_PACKAGES=(
-  g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
-  fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream
-  at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
+declare -A ZRNOVKA_GROUPS=(
+  [build]="g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev"
+  [run]="fonts-liberation2"
+  [test]="libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+          at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
+          desktop-file-utils appstream dpkg-dev file lintian"
 )
 
-[ $# -eq 0 ] || ZRNOVKA_PACKAGES=("$@")
+[ $# -gt 0 ] || set -- build run test
+packages=()
+for word in "$@"; do
+  if [ -n "${ZRNOVKA_GROUPS[$word]+set}" ]; then
+    # shellcheck disable=SC2206 # a group is a list of package names, split on blanks
+    packages+=(${ZRNOVKA_GROUPS[$word]})
+  else
+    packages+=("$word")
+  fi
+done
+
 missing=()
-for package in "${ZRNOVKA_PACKAGES[@]}"; do
+for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Installs the built tree into a scratch root as the package is made, puts a stand-in that
+# prints its name and working directory in place of each quiz program, and starts it as the
+# menu entries do, under a scratch home, for each arrangement of picture sets.
+# Usage: launcher_test.sh <build dir>
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/zrnovka-launcher.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+root=$scratch/root
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 || {
+  cat "$scratch/install.log" >&2
+  echo "FAIL: cmake --install (are the programs built?)" >&2
+  exit 1
+}
+sample=$root/usr/share/zrnovka
+
+# What each menu entry runs, with the launcher taken from the scratch root.
+commands=()
+for entry in "$root"/usr/share/applications/*.desktop; do
+  read -r launcher program rest <<<"$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)"
+  [ -z "$rest" ] || fail "$(basename "$entry"): Exec passes more than the program: $rest"
+  [ -x "$root/usr/bin/$launcher" ] || { fail "$(basename "$entry"): $launcher is not installed"; continue; }
+  [ -x "$root/usr/bin/$program" ] || { fail "$(basename "$entry"): $program is not installed"; continue; }
+  printf '#!/bin/sh\necho "$(basename "$0") $(pwd)"\n' >"$root/usr/bin/$program"
+  commands+=("$root/usr/bin/$launcher $program")
+done
+[ ${#commands[@]} -eq 3 ] || fail "expected 3 menu entries that start a program, found ${#commands[@]}"
+
+home=$scratch/home
+sets=$scratch/sets
+fresh() { rm -rf "$home" "$sets"; mkdir -p "$home" "$sets"; }
+picture_set() { mkdir -p "$1/obr"; }
+
+# expect DESCRIPTION FOLDER [VARIABLE=VALUE...]: every menu entry starts its own program in
+# FOLDER, with a clean environment holding only HOME, PATH and the given variables.
+expect() {
+  local description=$1 folder=$2
+  shift 2
+  local command output
+  for command in "${commands[@]}"; do
+    # shellcheck disable=SC2086 # the command is the launcher's path and a program name
+    output=$(cd "$sets" && env -i HOME="$home" PATH="$PATH" "$@" $command 2>&1) || true
+    [ "$output" = "${command##* } $folder" ] || fail "$description: expected '${command##* } $folder', got '$output'"
+  done
+}
+
+fresh
+expect "no picture set anywhere: the sample set" "$sample" XDG_DATA_DIRS="$sets/site1:$sets/site2"
+
+fresh
+picture_set "$sets/site2/zrnovka"
+expect "a set for every account" "$sets/site2/zrnovka" XDG_DATA_DIRS="$sets/site1:$sets/site2"
+
+fresh
+picture_set "$sets/site1/zrnovka"
+picture_set "$sets/site2/zrnovka"
+expect "the first shared folder wins" "$sets/site1/zrnovka" XDG_DATA_DIRS="$sets/site1:$sets/site2"
+
+fresh
+mkdir -p "$sets/site1/zrnovka" "$sets/site2/zrnovka"
+touch "$sets/site2/zrnovka/obr"
+picture_set "$sets/site3/zrnovka"
+expect "folders without an obr folder are passed over" "$sets/site3/zrnovka" \
+  XDG_DATA_DIRS="$sets/site1:$sets/site2:$sets/site3"
+
+fresh
+picture_set "$home/.local/share/zrnovka"
+picture_set "$sets/site1/zrnovka"
+expect "one's own set before the shared one" "$home/.local/share/zrnovka" XDG_DATA_DIRS="$sets/site1"
+expect "an empty XDG_DATA_HOME means ~/.local/share" "$home/.local/share/zrnovka" \
+  XDG_DATA_HOME= XDG_DATA_DIRS="$sets/site1"
+
+fresh
+picture_set "$home/.local/share/zrnovka"
+picture_set "$sets/data/zrnovka"
+expect "XDG_DATA_HOME names one's own folder" "$sets/data/zrnovka" XDG_DATA_HOME="$sets/data" XDG_DATA_DIRS=/nowhere
+
+fresh
+picture_set "$sets/relative/zrnovka"
+picture_set "$sets/site2/zrnovka"
+expect "relative folders are ignored" "$sets/site2/zrnovka" XDG_DATA_HOME=relative XDG_DATA_DIRS="relative:$sets/site2"
+
+fresh
+picture_set "$sets/school sets/zrnovka"
+expect "a folder name with blanks" "$sets/school sets/zrnovka" XDG_DATA_DIRS="$sets/school sets"
+
+# Unset XDG_DATA_DIRS stands for /usr/local/share:/usr/share, which belong to this machine:
+# whichever of them holds a set comes first, else the sample set.
+fresh
+expected=$sample
+for shared in /usr/share/zrnovka /usr/local/share/zrnovka; do
+  [ ! -d "$shared/obr" ] || expected=$shared
+done
+expect "the default shared folders" "$expected"
+
+# Anything but an installed quiz program is refused, with the usage.
+for arguments in "" "ls" "../bin/seedquiz-splash" "seedquiz-splash seedquiz-panels" "seedquiz-missing"; do
+  status=0
+  # shellcheck disable=SC2086 # each entry is a list of arguments
+  output=$("$root/usr/bin/zrnovka-start" $arguments 2>&1) || status=$?
+  [ "$status" -eq 2 ] && [[ "$output" == *seedquiz-splash* ]] ||
+    fail "zrnovka-start $arguments: expected exit 2 and the usage, got $status: $output"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures launcher check(s) failed" >&2
+  exit 1
+fi
+echo "all launcher checks passed"
