@@ -2,42 +2,29 @@
 
 #include "Application.h"
 #include "SeedCatalogue.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
+#include "WaitActive.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-void WaitUntilActive(QWidget* window) {
-  QElapsedTimer waited;
-  waited.start();
-  while (QApplication::activeWindow() != window && waited.elapsed() < 2000) QCoreApplication::processEvents();
-}
-
 QString NameOf(int seed) { return QString::fromUtf8(TSeedCatalogue::Name[static_cast<std::size_t>(seed)].data()); }
 } // namespace
 
-THeadlessProgram::THeadlessProgram(const TLook& look) {
+TStopOnErrorReport::TStopOnErrorReport() {
   TApplication::Instance()->SetErrorReporter([](const QString& caption, const QString& text) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
     std::exit(2);
   });
-  Form1 = std::make_unique<TForm1>(look.QuizWindow);
-  Form2 = std::make_unique<TForm2>(look.StartPage, *Form1);
-  Form1->StartPage = Form2.get();
-  WaitUntilActive(Form2.get());
 }
 
-THeadlessProgram::~THeadlessProgram() {
-  Form2.reset();
-  Form1.reset();
+THeadlessProgram::THeadlessProgram(const TLook& look) : TProgramWindows(look.QuizWindow, look.StartPage) {
+  WaitActive(*Form2);
 }
 
 void THeadlessProgram::PressOk() {
   Form2->Button1->click();
-  WaitUntilActive(Form1.get());
+  WaitActive(*Form1);
   ClosePanelOverPictures(*Form1);
 }
 

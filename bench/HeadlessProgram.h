@@ -3,15 +3,17 @@
 // A picture that fails to load stops the measurement: figures of a broken run mean nothing.
 
 #include "Looks.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ProgramWindows.h"
 
-#include <memory>
+// Set before the windows exist, so a failure while they are built stops the run too.
+class TStopOnErrorReport {
+public:
+  TStopOnErrorReport();
+};
 
-class THeadlessProgram {
+class THeadlessProgram : private TStopOnErrorReport, public TProgramWindows {
 public:
   explicit THeadlessProgram(const TLook& look);
-  ~THeadlessProgram();
 
   // OK on the start page: the quiz window takes over.
   void PressOk();
@@ -23,9 +25,6 @@ public:
   // A whole game from the quiz window to the result; every wrongEvery-th answer is wrong
   // (0: none). Ends on the result panel, Znovu pressed.
   void PlayGame(int wrongEvery);
-
-  std::unique_ptr<TForm1> Form1;
-  std::unique_ptr<TForm2> Form2;
 };
 
 // Hides the panel that one look opens its quiz window behind, as its Start button does.

@@ -24,7 +24,7 @@ QColor ColourOf(const TColour& colour, const QColor& fallback) {
   return fallback;
 }
 
-QFont FontOf(const TFontSpec& wanted, const QFont& windowDefault) {
+QFont FontOf(const TFontStyle& wanted, const QFont& windowDefault) {
   if (wanted.Family == nullptr && wanted.PixelSize <= 0)
     return windowDefault;
   QFont font = windowDefault;
@@ -37,7 +37,7 @@ QFont FontOf(const TFontSpec& wanted, const QFont& windowDefault) {
   return font;
 }
 
-void ApplyRowFont(QWidget& widget, const TFontSpec& wanted) {
+void ApplyRowFont(QWidget& widget, const TFontStyle& wanted) {
   const QWidget* window = widget.window();
   widget.setFont(FontOf(wanted, window != &widget ? window->font() : QApplication::font()));
 }

@@ -13,10 +13,10 @@ class QWidget;
 QColor ColourOf(const TColour& colour, const QColor& fallback = QColor());
 
 // The font a row asks for. A row without a family takes the window's default font.
-QFont FontOf(const TFontSpec& wanted, const QFont& windowDefault);
+QFont FontOf(const TFontStyle& wanted, const QFont& windowDefault);
 
 // Sets the widget's font from its row, resolved against its window's default font.
-void ApplyRowFont(QWidget& widget, const TFontSpec& wanted);
+void ApplyRowFont(QWidget& widget, const TFontStyle& wanted);
 
 // Places the widget by its row: design name, position, size, visibility at start.
 void ApplyRowPlacement(QWidget& widget, const TControlRow& row);

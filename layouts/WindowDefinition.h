@@ -29,7 +29,7 @@ inline constexpr TColour SystemWindow{-1, TSystemColour::WindowBackground};
 inline constexpr TColour SystemButton{-1, TSystemColour::ButtonFace};
 } // namespace Colours
 
-struct TFontSpec {
+struct TFontStyle {
   const char* Family = nullptr; // nullptr: the window's default font
   int PixelSize = 0;            // character height at 96 dpi
   bool Bold = false;
@@ -47,7 +47,7 @@ struct TControlRow {
   int Height = 0;
   const char* Text = "";
   TColour Colour = Colours::None;
-  TFontSpec Font{};
+  TFontStyle Font{};
   // "Other"
   bool Visible = true;
   TDisplayMode Mode = TDisplayMode::Plain; // picture box
@@ -67,7 +67,7 @@ struct TWindowDefinition {
   int ClientWidth;
   int ClientHeight;
   TColour Colour;
-  TFontSpec Font;
+  TFontStyle Font;
   std::span<const TControlRow> Controls;
   const char* OnCreate = nullptr;
   const char* OnActivate = nullptr;

@@ -13,8 +13,8 @@
 
 namespace {
 
-const TFontSpec NavyText{"Times New Roman", 16, true, true, Colours::Navy};
-const TFontSpec WhiteText{"Times New Roman", 16, true, true, Colours::White};
+const TFontStyle NavyText{"Times New Roman", 16, true, true, Colours::Navy};
+const TFontStyle WhiteText{"Times New Roman", 16, true, true, Colours::White};
 
 const TControlRow LookRows[] = {
     {.Name = "Label1", .Kind = TControlKind::Label, .Left = 10, .Top = 8, .Width = 40, .Height = 19, .Text = "Název",

@@ -12,7 +12,7 @@
 
 namespace {
 
-const TFontSpec NavyText{"Times New Roman", 16, true, true, Colours::Navy};
+const TFontStyle NavyText{"Times New Roman", 16, true, true, Colours::Navy};
 
 const TControlRow ListRows[] = {
     {.Name = "ComboBox1", .Kind = TControlKind::DropDownList, .Left = 10, .Top = 10, .Width = 169, .Height = 27,

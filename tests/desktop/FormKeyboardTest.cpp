@@ -15,7 +15,7 @@
 
 namespace {
 
-const TFontSpec Text{"Times New Roman", 16, true, true, Colours::Black};
+const TFontStyle Text{"Times New Roman", 16, true, true, Colours::Black};
 
 // The default button of the hidden panel comes first, so it would win if hidden
 // buttons counted; the last panel covers the confirm button.

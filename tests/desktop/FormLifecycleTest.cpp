@@ -17,7 +17,7 @@
 
 namespace {
 
-const TFontSpec Text{"Times New Roman", 16, false, false, Colours::Black};
+const TFontStyle Text{"Times New Roman", 16, false, false, Colours::Black};
 
 // Like the quiz window: the answer box is hidden until the activation handler shows it.
 const TControlRow QuizRows[] = {

@@ -17,7 +17,7 @@
 
 namespace {
 
-const TFontSpec Text{"Times New Roman", 16, true, true, Colours::Navy};
+const TFontStyle Text{"Times New Roman", 16, true, true, Colours::Navy};
 
 const TControlRow FrameRows[] = {
     {.Name = "Ok", .Kind = TControlKind::PushButton, .Left = 10, .Top = 10, .Width = 75, .Height = 25, .Text = "OK",
