@@ -54,13 +54,8 @@ void TBitButton::paintEvent(QPaintEvent*) {
   }
   DrawCaption(painter, face);
 
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(4, 4, -4, -4);
-    focus.backgroundColor = colours.color(QPalette::Button);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  if (hasFocus())
+    DrawButtonFocus(painter, *this, colours);
 }
 
 void TBitButton::DrawCaption(QPainter& painter, const QRect& face) const {

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
 
 void DrawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
   if (rect.width() <= 0 || rect.height() <= 0)
@@ -41,4 +44,12 @@ TShades SunkenFieldShades() {
   const QPalette system = QApplication::palette();
   return {system.color(QPalette::Dark), system.color(QPalette::Light), system.color(QPalette::Shadow),
           system.color(QPalette::Button)};
+}
+
+void DrawButtonFocus(QPainter& painter, const QWidget& button, const QPalette& colours) {
+  QStyleOptionFocusRect focus;
+  focus.initFrom(&button);
+  focus.rect = button.rect().adjusted(4, 4, -4, -4);
+  focus.backgroundColor = colours.color(QPalette::Button);
+  button.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &button);
 }

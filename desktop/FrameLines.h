@@ -9,6 +9,7 @@
 
 class QPainter;
 class QPalette;
+class QWidget;
 
 // A 1-px outline just inside rect.
 void DrawOutline(QPainter& painter, const QRect& rect, const QColor& colour);
@@ -32,3 +33,6 @@ TShades PressedShades(const QPalette& colours);
 // The sunken border of an input field, always in the system's colours: dark grey and
 // black on top and left, white and the button face on bottom and right, outside in.
 TShades SunkenFieldShades();
+
+// The dotted focus rectangle of a focused button, inside its bevel.
+void DrawButtonFocus(QPainter& painter, const QWidget& button, const QPalette& colours);

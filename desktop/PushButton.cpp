@@ -55,11 +55,6 @@ void TPushButton::paintEvent(QPaintEvent*) {
   caption.rect = face;
   style()->drawControl(QStyle::CE_PushButtonLabel, &caption, &painter, this);
 
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(4, 4, -4, -4);
-    focus.backgroundColor = colours.color(QPalette::Button);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  if (hasFocus())
+    DrawButtonFocus(painter, *this, colours);
 }

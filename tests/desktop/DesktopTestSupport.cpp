@@ -41,3 +41,12 @@ bool ShowActive(QWidget& window) {
   window.activateWindow();
   return WaitActive(window);
 }
+
+void TypeCharacter(QWindow* window, const QString& character) {
+  if (character == "\b") {
+    QTest::keyClick(window, Qt::Key_Backspace);
+    return;
+  }
+  QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, character, Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, character, Qt::NoModifier);
+}

@@ -13,6 +13,7 @@
 #include <QTest>
 
 class QWidget;
+class QWindow;
 
 // Qt Test's own main makes a plain QApplication; these tests need ours.
 #define DESKTOP_TEST_MAIN(TestClass)                                                                                   \
@@ -43,3 +44,7 @@ QImage Snapshot(QWidget& widget);
 bool RoughlyEqual(QColor actual, QColor expected, int tolerance = 12);
 // Shows the window and waits until it is active, as a player would find it.
 bool ShowActive(QWidget& window);
+
+// Types one character the way a keyboard does, Czech letters included; "\b" is Backspace.
+// QTest::keyClicks cannot type letters outside ASCII.
+void TypeCharacter(QWindow* window, const QString& character);

@@ -26,16 +26,6 @@ const TWindowDefinition ListWindow{"ListForm", "List", 200, 90, Colours::Black,
 
 const char* const Seeds[] = {"Bob koňský", "Čočka loupaná", "Len", "Oves pluchatý", "Sezam", "Slunečnice", "Sója"};
 
-// Types one character the way a keyboard does, Czech letters included.
-void TypeCharacter(QWindow* window, const QString& character) {
-  if (character == "\b") {
-    QTest::keyClick(window, Qt::Key_Backspace);
-    return;
-  }
-  QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, character, Qt::NoModifier);
-  QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, character, Qt::NoModifier);
-}
-
 } // namespace
 
 class TDropDownListTest : public QObject {

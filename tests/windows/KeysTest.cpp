@@ -1,6 +1,7 @@
 // The keys a player may hold or fumble: a held Enter presses once, and letters typed into
 // the closed list keep their prefix even when it stops matching.
 
+#include "DesktopTestSupport.h"
 #include "Looks.h"
 #include "QuizProgram.h"
 #include "WindowsTests.h"
@@ -22,15 +23,6 @@ void RepeatAndRelease(QWindow* window, Qt::Key key, int repeats) {
     QTest::simulateEvent(window, true, key, Qt::NoModifier, "\r", true);
   }
   QTest::simulateEvent(window, false, key, Qt::NoModifier, "\r", false);
-}
-
-void TypeCharacter(QWindow* window, const QString& character) {
-  if (character == "\b") {
-    QTest::keyClick(window, Qt::Key_Backspace);
-    return;
-  }
-  QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, character, Qt::NoModifier);
-  QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, character, Qt::NoModifier);
 }
 
 } // namespace
