@@ -42,12 +42,16 @@ const TControlRow StartPageRows[] = {
 };
 // clang-format on
 
+// clang-format off
 const TWindowDefinition QuizWindow{.Name = "Form1", .Caption = "Zrnovka", .ClientWidth = 766, .ClientHeight = 579,
                                    .Colour = Black, .Font = Times16(), .Controls = QuizWindowRows,
                                    .OnCreate = "FormCreate", .OnActivate = "FormActivate"};
+// clang-format on
+// clang-format off
 const TWindowDefinition StartPage{.Name = "Form2", .Caption = "Start page", .ClientWidth = 479, .ClientHeight = 160,
                                   .Colour = Navy, .Font = StartPageDefault, .Controls = StartPageRows,
                                   .OnCreate = "FormCreate", .OnClose = "FormClose"};
+// clang-format on
 const TLook Look{QuizWindow, StartPage};
 } // namespace
 

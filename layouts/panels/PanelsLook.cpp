@@ -41,12 +41,16 @@ const TControlRow StartPageRows[] = {
 };
 // clang-format on
 
+// clang-format off
 const TWindowDefinition QuizWindow{.Name = "Form1", .Caption = "Zrnovka", .ClientWidth = 770, .ClientHeight = 579,
                                    .Colour = Black, .Font = Times16(), .Controls = QuizWindowRows,
                                    .OnCreate = "FormCreate", .OnActivate = "FormActivate"};
+// clang-format on
+// clang-format off
 const TWindowDefinition StartPage{.Name = "Form2", .Caption = "Start page", .ClientWidth = 386, .ClientHeight = 157,
                                   .Colour = Black, .Font = StartPageDefault, .Controls = StartPageRows,
                                   .OnCreate = "FormCreate", .OnClose = "FormClose"};
+// clang-format on
 const TLook Look{QuizWindow, StartPage};
 } // namespace
 

@@ -16,6 +16,7 @@ namespace {
 const TFontStyle NavyText{"Times New Roman", 16, true, true, Colours::Navy};
 const TFontStyle WhiteText{"Times New Roman", 16, true, true, Colours::White};
 
+// clang-format off
 const TControlRow LookRows[] = {
     {.Name = "Label1", .Kind = TControlKind::Label, .Left = 10, .Top = 8, .Width = 40, .Height = 19, .Text = "Název",
      .Colour = Colours::Yellow, .Font = NavyText},
@@ -34,9 +35,12 @@ const TControlRow LookRows[] = {
     {.Name = "Other", .Kind = TControlKind::BitButton, .Left = 300, .Top = 170, .Width = 75, .Height = 25, .Text = "NEXT",
      .Colour = Colours::SystemButton, .Font = NavyText},
 };
+// clang-format on
 
+// clang-format off
 const TWindowDefinition LookWindow{"LookForm", "Look", 400, 210, Colours::Black,
                                    {"Times New Roman", 16, true, true, Colours::SystemText}, LookRows};
+// clang-format on
 
 int CountPixels(const QImage& image, QColor colour) {
   int count = 0;
@@ -98,6 +102,7 @@ private slots:
   void PanelCoversLaterLabelsAndPicturesOfSameParent() {
     // Created after the panel, the label and the box still lie beneath it; between
     // themselves they keep their creation order.
+    // clang-format off
     const TControlRow rows[] = {
         {.Name = "Panel", .Kind = TControlKind::Panel, .Left = 0, .Top = 0, .Width = 60, .Height = 60, .Colour = Colours::Navy,
          .Font = WhiteText},
@@ -108,6 +113,7 @@ private slots:
         {.Name = "Button", .Kind = TControlKind::PushButton, .Left = 150, .Top = 40, .Width = 40, .Height = 25, .Text = "B",
          .Font = NavyText},
     };
+    // clang-format on
     TForm form({"StackForm", "Stack", 200, 100, Colours::Black, NavyText, rows});
     const QImage image = Snapshot(form);
     QCOMPARE(image.pixelColor(50, 50), QColor(0, 0, 128));

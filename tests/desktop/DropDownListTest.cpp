@@ -14,15 +14,19 @@ namespace {
 
 const TFontStyle NavyText{"Times New Roman", 16, true, true, Colours::Navy};
 
+// clang-format off
 const TControlRow ListRows[] = {
     {.Name = "ComboBox1", .Kind = TControlKind::DropDownList, .Left = 10, .Top = 10, .Width = 169, .Height = 27,
      .Colour = Colours::Yellow, .Font = NavyText, .Rows = 3, .ItemHeight = 19},
     {.Name = "BitBtn1", .Kind = TControlKind::BitButton, .Left = 10, .Top = 50, .Width = 75, .Height = 25, .Text = "OK",
      .Colour = Colours::SystemButton, .Font = NavyText, .Default = true, .OnClick = "Confirm"},
 };
+// clang-format on
 
+// clang-format off
 const TWindowDefinition ListWindow{"ListForm", "List", 200, 90, Colours::Black,
                                    {"Times New Roman", 16, true, true, Colours::SystemText}, ListRows};
+// clang-format on
 
 const char* const Seeds[] = {"Bob koňský", "Čočka loupaná", "Len", "Oves pluchatý", "Sezam", "Slunečnice", "Sója"};
 

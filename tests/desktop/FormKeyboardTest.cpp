@@ -19,6 +19,7 @@ const TFontStyle Text{"Times New Roman", 16, true, true, Colours::Black};
 
 // The default button of the hidden panel comes first, so it would win if hidden
 // buttons counted; the last panel covers the confirm button.
+// clang-format off
 const TControlRow KeyRows[] = {
     {.Name = "Hidden", .Kind = TControlKind::Panel, .Left = 200, .Top = 150, .Width = 150, .Height = 50, .Font = Text,
      .Visible = false},
@@ -45,9 +46,12 @@ const TControlRow KeyRows[] = {
     {.Name = "Cover", .Kind = TControlKind::Panel, .Left = 0, .Top = 70, .Width = 95, .Height = 35, .Colour = Colours::White,
      .Font = Text},
 };
+// clang-format on
 
+// clang-format off
 const TWindowDefinition KeyWindow{"KeyForm", "Keys", 360, 210, Colours::Black,
                                   {"Times New Roman", 16, true, true, Colours::SystemText}, KeyRows};
+// clang-format on
 
 // The key form, shown and active, counting which handler each press ran.
 struct TKeyWindow {
@@ -239,8 +243,10 @@ private slots:
   void RowsNamingBadParentsAreRejected() {
     QFETCH(QString, parent);
     const std::string parentName = parent.toStdString();
+    // clang-format off
     const TControlRow rows[] = {{.Name = "Label1", .Kind = TControlKind::Label, .Text = "x"},
                                 {.Name = "Edit1", .Kind = TControlKind::TextBox, .Parent = parentName.c_str()}};
+    // clang-format on
     try {
       TForm form({"BadForm", "Bad", 100, 100, Colours::Black, {}, rows});
       QFAIL("the form was built");

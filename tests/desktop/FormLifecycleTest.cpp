@@ -20,21 +20,29 @@ namespace {
 const TFontStyle Text{"Times New Roman", 16, false, false, Colours::Black};
 
 // Like the quiz window: the answer box is hidden until the activation handler shows it.
+// clang-format off
 const TControlRow QuizRows[] = {
     {.Name = "Edit1", .Kind = TControlKind::TextBox, .Left = 10, .Top = 10, .Width = 150, .Height = 25, .Font = Text,
      .Visible = false},
     {.Name = "BitBtn1", .Kind = TControlKind::BitButton, .Left = 10, .Top = 50, .Width = 75, .Height = 25, .Text = "OK",
      .Font = Text, .Default = true, .OnClick = "BitBtn1Click"},
 };
+// clang-format on
+// clang-format off
 const TWindowDefinition QuizWindow{"Form1", "Zrnovka", 200, 100, Colours::Black, Text, QuizRows,
                                    "FormCreate", "FormActivate", "FormClose"};
+// clang-format on
 
+// clang-format off
 const TControlRow StartRows[] = {
     {.Name = "Button1", .Kind = TControlKind::PushButton, .Left = 10, .Top = 10, .Width = 75, .Height = 25, .Text = "OK",
      .Font = Text, .Default = true},
 };
+// clang-format on
+// clang-format off
 const TWindowDefinition StartWindow{"Form2", "Start page", 120, 60, Colours::Yellow, Text, StartRows,
                                     nullptr, nullptr, "FormClose"};
+// clang-format on
 
 // The two windows of a program, the quiz window first and so the main form.
 struct TProgram {

@@ -19,6 +19,7 @@ namespace {
 
 const TFontStyle Text{"Times New Roman", 16, true, true, Colours::Navy};
 
+// clang-format off
 const TControlRow FrameRows[] = {
     {.Name = "Ok", .Kind = TControlKind::PushButton, .Left = 10, .Top = 10, .Width = 75, .Height = 25, .Text = "OK",
      .Font = Text, .Default = true},
@@ -33,6 +34,7 @@ const TControlRow FrameRows[] = {
     {.Name = "ComboBox1", .Kind = TControlKind::DropDownList, .Parent = "Panel", .Left = 180, .Top = 20, .Width = 169,
      .Height = 27, .Colour = Colours::Yellow, .Font = Text, .Rows = 3, .ItemHeight = 19},
 };
+// clang-format on
 const TWindowDefinition FrameWindow{"FrameForm", "Frames", 400, 140, Colours::Black, Text, FrameRows};
 
 const QColor Black(0, 0, 0), White(255, 255, 255), Grey(128, 128, 128), Face(212, 208, 200), Yellow(255, 255, 0),

@@ -95,9 +95,11 @@ private slots:
     QFETCH(bool, centred);
     QFETCH(bool, wide);
     QFETCH(QRect, drawn);
+    // clang-format off
     const TControlRow rows[] = {
         {.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 20, .Top = 20, .Width = 100, .Height = 100, .Mode = mode,
          .Centred = centred}};
+    // clang-format on
     TForm form(WindowOf(rows));
     auto* box = form.Control<TPictureBox>("Image1");
     box->LoadPicture((wide ? Wide : Small).toStdString());
@@ -114,10 +116,12 @@ private slots:
   }
 
   void EmptyBoxLetsEarlierSiblingsAndParentShow() {
+    // clang-format off
     const TControlRow rows[] = {
         {.Name = "Label1", .Kind = TControlKind::Label, .Left = 30, .Top = 30, .Text = "Pod", .Colour = Colours::Yellow,
          .Font = {"Times New Roman", 16, false, false, Colours::Navy}},
         {.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 20, .Top = 20, .Width = 100, .Height = 100}};
+    // clang-format on
     TForm form(WindowOf(rows));
     auto* box = form.Control<TPictureBox>("Image1");
     QVERIFY(!box->HasPicture());
@@ -138,8 +142,10 @@ private slots:
     QFile text(Fixtures.filePath("text.jpg"));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture here") > 0);
     text.close();
+    // clang-format off
     const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 20, .Top = 20, .Width = 100,
                                  .Height = 100, .Mode = TDisplayMode::Fit}};
+    // clang-format on
     TForm form(WindowOf(rows));
     auto* box = form.Control<TPictureBox>("Image1");
     box->LoadPicture(Wide.toStdString());
@@ -159,10 +165,12 @@ private slots:
 
   void LargePictureIsDecodedForTheBoxButPlacedByItsOwnSize() {
     const QString large = WriteJpeg(Fixtures.path(), "large.jpg", {1600, 1200}, Red);
+    // clang-format off
     const TControlRow rows[] = {
         {.Name = "Fit", .Kind = TControlKind::PictureBox, .Left = 0, .Top = 0, .Width = 100, .Height = 100,
          .Mode = TDisplayMode::Fit, .Centred = true},
         {.Name = "Plain", .Kind = TControlKind::PictureBox, .Left = 120, .Top = 0, .Width = 100, .Height = 100}};
+    // clang-format on
     TForm form(WindowOf(rows));
     auto* fit = form.Control<TPictureBox>("Fit");
     fit->LoadPicture(large.toStdString());
@@ -208,8 +216,10 @@ private slots:
     QFETCH(TDisplayMode, mode);
     QFETCH(bool, centred);
     const QString path = WriteGradientJpeg(Fixtures.path(), picture);
+    // clang-format off
     const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Left = 3, .Top = 5,
                                  .Width = box.width(), .Height = box.height(), .Mode = mode, .Centred = centred}};
+    // clang-format on
     TForm form(WindowOf(rows, box + QSize(10, 10)));
     auto* pictureBox = form.Control<TPictureBox>("Image1");
     pictureBox->LoadPicture(path.toStdString());
@@ -248,8 +258,10 @@ private slots:
     QFETCH(TDisplayMode, mode);
     const QString path =
         WriteJpeg(Fixtures.path(), QStringLiteral("red-%1x%2.jpg").arg(picture.width()).arg(picture.height()), picture, Red);
+    // clang-format off
     const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Width = box.width(),
                                  .Height = box.height(), .Mode = mode, .Centred = true}};
+    // clang-format on
     TForm form(WindowOf(rows));
     auto* pictureBox = form.Control<TPictureBox>("Image1");
     pictureBox->LoadPicture(path.toStdString());
@@ -292,11 +304,13 @@ private slots:
     const QString photo = WriteJpeg(Fixtures.path(), "photo.jpg", {1600, 1600}, Red);
     const std::string bitmapPath = bitmap.toStdString();
     const std::string photoPath = photo.toStdString();
+    // clang-format off
     const TControlRow rows[] = {
         {.Name = "Pattern", .Kind = TControlKind::PictureBox, .Left = 0, .Top = 0, .Width = 100, .Height = 100,
          .Picture = bitmapPath.c_str()},
         {.Name = "Photo", .Kind = TControlKind::PictureBox, .Left = 120, .Top = 0, .Width = 40, .Height = 40,
          .Mode = TDisplayMode::Stretch, .Picture = photoPath.c_str()}};
+    // clang-format on
     TForm form(WindowOf(rows));
     auto* patternBox = form.Control<TPictureBox>("Pattern");
     QCOMPARE(patternBox->PictureRect(), (TRect{0, 0, 30, 20}));
@@ -309,9 +323,11 @@ private slots:
   }
 
   void MissingEmbeddedPictureIsReportedAndTheFormStillBuilt() {
+    // clang-format off
     const TControlRow rows[] = {
         {.Name = "Image1", .Kind = TControlKind::PictureBox, .Width = 50, .Height = 50, .Picture = ":/nowhere/backdrop.jpg"},
         {.Name = "Label1", .Kind = TControlKind::Label, .Text = "dál"}};
+    // clang-format on
     TErrorRecorder errors;
     TForm form(WindowOf(rows));
     QCOMPARE(errors.Texts, QStringList{"Cannot open file :/nowhere/backdrop.jpg."});
