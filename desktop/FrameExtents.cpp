@@ -14,9 +14,9 @@
 
 namespace {
 
-// A window manager answers within milliseconds; one that says it can but does not
-// costs the first show no more than this.
-constexpr int AnswerWaitMs = 250;
+// A window manager answers within milliseconds, a busy one later; one that says it can
+// but does not costs the first show no more than this.
+constexpr int AnswerWaitMs = 1000;
 constexpr unsigned long PollMs = 2;
 
 template <class T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
