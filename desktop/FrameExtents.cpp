@@ -29,8 +29,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  const TReply<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr),
-                                             std::free);
+  const TReply<xcb_query_tree_reply_t> reply(
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), std::free);
   return reply != nullptr ? reply->root : XCB_NONE;
 }
 
