@@ -5,6 +5,7 @@
 #include "ControlStyle.h"
 #include "DropDownList.h"
 #include "FormBuilder.h"
+#include "FrameExtents.h"
 #include "PushButton.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -129,9 +131,17 @@ void TForm::CentreOnScreen() {
   if (screen == nullptr)
     return;
   const QRect area = screen->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
-       area.top() + std::max(0, (area.height() - outer.height()) / 2));
+  const auto outerTopLeft = [&area](QSize outer) {
+    return QPoint(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                  area.top() + std::max(0, (area.height() - outer.height()) / 2));
+  };
+  // Under a window manager Qt learns the frame only once the window is mapped, too late
+  // for its first place, so the manager is asked first and the client area placed inside.
+  if (const std::optional<QMargins> frame = AskFrameExtents(*this)) {
+    setGeometry(QRect(outerTopLeft(size().grownBy(*frame)) + QPoint(frame->left(), frame->top()), size()));
+    return;
+  }
+  move(outerTopLeft(frameGeometry().size()));
 }
 
 void TForm::Show() {

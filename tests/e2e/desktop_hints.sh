@@ -1,6 +1,7 @@
-# Under a real window manager: both windows tell the desktop they are one program (class,
-# client leader and window group, icon), and a screen reader is told the role and name of
-# the controls that paint themselves.
+# Under a real window manager: both windows are centred by their outer rectangle (title bar
+# and borders included), both tell the desktop they are one program (class, client leader
+# and window group, icon), and a screen reader is told the role and name of the controls
+# that paint themselves.
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_display
@@ -11,12 +12,45 @@ make_picture_set "$WORK/game"
 start_program "$WORK/game"
 START=$(wait_window "Start page")
 
+# The window manager's frame around WINDOW (its ancestor that is a child of the root), as
+# "LEFT TOP WIDTH HEIGHT" with its own X border counted in.
+outer_rectangle() {
+  local window=$1 root parent
+  root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+  while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  xwininfo -id "$window" | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } /Border width:/ { b = $NF }
+    END { print x - b, y - b, w + 2 * b, h + 2 * b }'
+}
+
+# expect_centred WINDOW CAPTION: the outer rectangle's centre is the screen's, within 1 px.
+expect_centred() {
+  local screen outer
+  screen=$(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
+  outer=$(outer_rectangle "$1")
+  awk -v screen="$screen" -v outer="$outer" 'BEGIN {
+    split(screen, s, " "); split(outer, o, " ")
+    dx = 2 * o[1] + o[3] - s[1]; dy = 2 * o[2] + o[4] - s[2]
+    exit !(dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) }' ||
+    fail "window \"$2\" has its outer rectangle (left top width height) at $outer on a $screen screen, not centred"
+  # Under a window manager the client area lies inside a larger frame.
+  [ "$(client_size "$1")" != "$(awk '{ print $3 "x" $4 }' <<<"$outer")" ] ||
+    fail "window \"$2\" has no frame around it"
+  log "\"$2\" centred by its outer rectangle $outer"
+}
+
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'; }
 
 wait_text "   Obtížnost   " "Start page" panel
 wait_texts "Start page" Začátečník Pokročilý
+expect_centred "$START" "Start page"
 open_quiz_window
 wait_text Název Zrnovka label
+expect_centred "$QUIZ" Zrnovka
 wait_text "1. semínko" Zrnovka label
 for slot in 1 2 3 4; do
   wait_text "obrázek $slot" Zrnovka image
