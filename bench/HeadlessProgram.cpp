@@ -42,7 +42,8 @@ void THeadlessProgram::PickAnswer(bool right) {
 void THeadlessProgram::AnswerQuestion(bool right) {
   PickAnswer(right);
   Form1->BitBtn1->click();
-  if (!right) Form1->BitBtn1->click();
+  if (!right)
+    Form1->BitBtn1->click();
 }
 
 void THeadlessProgram::PlayGame(int wrongEvery) {

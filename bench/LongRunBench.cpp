@@ -62,7 +62,9 @@ void PlayOn(const TPictureSet& set, int games) {
   const bool flat = heapGrowth <= LiveHeapAllowanceKiB && residentGrowth <= ResidentAllowanceKiB;
   std::printf("  memory flat (live heap within %ld KiB, resident within %ld KiB) over %d games: %s%s\n\n",
               LiveHeapAllowanceKiB, ResidentAllowanceKiB, games,
-              games <= WarmUpGames ? "not measured (no game after the warm-up)" : flat ? "met" : "NOT MET",
+              games <= WarmUpGames ? "not measured (no game after the warm-up)"
+              : flat               ? "met"
+                                   : "NOT MET",
               games < TargetGames ? " (fewer games than the target's 200)" : "");
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct TPictureSet {
-  std::string Name;              // "sample", "12mp", "24mp", "48mp"
-  std::filesystem::path Folder;  // holds obr/, as a game expects
-  std::string Description;       // what the pictures are
+  std::string Name;             // "sample", "12mp", "24mp", "48mp"
+  std::filesystem::path Folder; // holds obr/, as a game expects
+  std::string Description;      // what the pictures are
   // How many questions a timed round holds: one of the sample set takes a few milliseconds,
   // too little to be timed alone on a busy machine.
   int QuestionsPerRound = 1;

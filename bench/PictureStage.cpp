@@ -93,8 +93,9 @@ struct TPictureStage::TWindows {
   QWidget* Box(TWay way, int slot) {
     const auto index = static_cast<std::size_t>(slot);
     switch (way) {
-    case TWay::Ours: return std::array<QWidget*, 4>{Program.Form1->Image1, Program.Form1->Image2, Program.Form1->Image3,
-                                                    Program.Form1->Image4}[index];
+    case TWay::Ours:
+      return std::array<QWidget*, 4>{Program.Form1->Image1, Program.Form1->Image2, Program.Form1->Image3,
+                                     Program.Form1->Image4}[index];
     case TWay::FairQt: return FairQt.Boxes[index];
     case TWay::NaiveQt: return NaiveQt.Boxes[index];
     case TWay::Floor: return Floor.Boxes[index];
@@ -108,7 +109,7 @@ struct TPictureStage::TWindows {
       return;
     }
     auto* box = static_cast<TReferenceBox*>(Box(way, slot));
-    box->Picture = way == TWay::FairQt ? LoadFairQt(path, box->Row)
+    box->Picture = way == TWay::FairQt    ? LoadFairQt(path, box->Row)
                    : way == TWay::NaiveQt ? LoadNaiveQt(path, box->Row)
                                           : LoadFloor(path, box->Row);
   }

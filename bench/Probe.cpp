@@ -50,14 +50,18 @@ private:
 int MinimalProgram(int& argc, char** argv, bool measureMemory, bool withText) {
   QApplication application(argc, argv);
   TFirstPaintProbe probe("Minimal");
-  if (!measureMemory) application.installEventFilter(&probe);
+  if (!measureMemory)
+    application.installEventFilter(&probe);
   QWidget window;
   window.setObjectName("Minimal");
   window.resize(411, 178);
-  if (withText) (new QLabel("Obtížnost", &window))->move(24, 24);
+  if (withText)
+    (new QLabel("Obtížnost", &window))->move(24, 24);
   window.show();
-  if (!measureMemory) return application.exec();
-  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+  if (!measureMemory)
+    return application.exec();
+  for (int i = 0; i < 50; ++i)
+    QCoreApplication::processEvents();
   std::printf("%ld\n", PeakMemoryKiB());
   return 0;
 }

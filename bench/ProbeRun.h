@@ -6,8 +6,8 @@
 #include <vector>
 
 struct TProbeResult {
-  std::optional<long long> Value; // empty when the probe failed
-  std::string Errors;             // what it wrote to its error output
+  std::optional<long long> Value;     // empty when the probe failed
+  std::string Errors;                 // what it wrote to its error output
   long long StartedAtNanoseconds = 0; // CLOCK_MONOTONIC just before the process was started
 };
 

@@ -47,8 +47,7 @@ std::string RatioText(double ratio) {
 
 } // namespace
 
-double TComparison::Ratio(TWay numerator, TWay denominator, TStatistic statistic,
-                          TRounds TWayFigures::*figures) const {
+double TComparison::Ratio(TWay numerator, TWay denominator, TStatistic statistic, TRounds TWayFigures::*figures) const {
   const TWayFigures& top = (*this)[numerator];
   const TWayFigures& bottom = (*this)[denominator];
   if ((top.*figures).Empty() || (bottom.*figures).Empty() || !top.Failure.empty() || !bottom.Failure.empty())

@@ -52,7 +52,8 @@ TSpan SpanToDecode(const jpeg_decompress_struct& info, TRect visible) {
     const std::int64_t product = std::int64_t{at} * scaledSize;
     return up ? CeilDiv(product, nominalSize) : static_cast<int>(product / nominalSize);
   };
-  return {std::max(0, scaled(left, scaledWidth, nominalWidth, false) - 1), scaled(top, scaledHeight, nominalHeight, false),
+  return {std::max(0, scaled(left, scaledWidth, nominalWidth, false) - 1),
+          scaled(top, scaledHeight, nominalHeight, false),
           std::min(scaledWidth, scaled(right, scaledWidth, nominalWidth, true) + 1),
           scaled(bottom, scaledHeight, nominalHeight, true)};
 }
@@ -62,7 +63,9 @@ std::uint64_t CoefficientBytes(const jpeg_decompress_struct& info) {
   std::uint64_t bytes = 0;
   for (int i = 0; i < info.num_components; ++i) {
     const jpeg_component_info& component = info.comp_info[i];
-    const auto roundUp = [](std::uint64_t value, std::uint64_t multiple) { return CeilDiv(value, multiple) * multiple; };
+    const auto roundUp = [](std::uint64_t value, std::uint64_t multiple) {
+      return CeilDiv(value, multiple) * multiple;
+    };
     bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
              roundUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
   }

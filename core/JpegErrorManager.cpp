@@ -21,17 +21,12 @@ void NoteWarning(j_common_ptr info, int level) {
   ++errors->Manager.num_warnings;
   switch (errors->Manager.msg_code) {
   case JWRN_JPEG_EOF:
-  case JWRN_HIT_MARKER:
-    errors->DataEnded = true;
-    break;
+  case JWRN_HIT_MARKER: errors->DataEnded = true; break;
   case JWRN_HUFF_BAD_CODE:
   case JWRN_MUST_RESYNC:
   case JWRN_NOT_SEQUENTIAL:
-  case JWRN_BOGUS_PROGRESSION:
-    errors->Corrupt = true;
-    break;
-  default:
-    break;
+  case JWRN_BOGUS_PROGRESSION: errors->Corrupt = true; break;
+  default: break;
   }
 }
 

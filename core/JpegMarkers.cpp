@@ -15,7 +15,9 @@ class TTiffReader {
 public:
   TTiffReader(std::span<const std::uint8_t> bytes, bool bigEndian) : Bytes(bytes), BigEndian(bigEndian) {}
 
-  bool Has(std::size_t offset, std::size_t count) const { return offset <= Bytes.size() && count <= Bytes.size() - offset; }
+  bool Has(std::size_t offset, std::size_t count) const {
+    return offset <= Bytes.size() && count <= Bytes.size() - offset;
+  }
 
   std::uint16_t U16(std::size_t at) const {
     return BigEndian ? static_cast<std::uint16_t>(Bytes[at] << 8 | Bytes[at + 1])

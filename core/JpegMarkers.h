@@ -13,28 +13,28 @@ constexpr std::uint8_t BaselineFrameMarker = 0xC0;
 
 // Why the walk stopped.
 enum class TJpegWalkEnd {
-  NotJpeg,      // the bytes do not start with FF D8
-  ImageData,    // reached the first scan's data: everything that describes the image was seen
-  EndOfImage,   // an end marker came before any scan
-  BytesRanOut,  // the bytes end inside the header (a cut file, or too few bytes read yet)
-  Damaged,      // something other than a marker where a marker must be
+  NotJpeg,     // the bytes do not start with FF D8
+  ImageData,   // reached the first scan's data: everything that describes the image was seen
+  EndOfImage,  // an end marker came before any scan
+  BytesRanOut, // the bytes end inside the header (a cut file, or too few bytes read yet)
+  Damaged,     // something other than a marker where a marker must be
 };
 
 struct TJpegFrameHeader {
-  std::uint8_t Marker = 0;  // 0xC0 baseline, 0xC1 extended, 0xC2 progressive, 0xC3 lossless...
-  std::size_t Offset = 0;   // of the marker's FF byte
-  int Precision = 0;        // bits a sample
+  std::uint8_t Marker = 0; // 0xC0 baseline, 0xC1 extended, 0xC2 progressive, 0xC3 lossless...
+  std::size_t Offset = 0;  // of the marker's FF byte
+  int Precision = 0;       // bits a sample
   int Width = 0;
   int Height = 0;
-  int Components = 0;       // 1 grey, 3 colour, 4 printing colours (CMYK or YCCK)
+  int Components = 0; // 1 grey, 3 colour, 4 printing colours (CMYK or YCCK)
 };
 
 struct TJpegHeader {
   TJpegWalkEnd End = TJpegWalkEnd::NotJpeg;
-  std::optional<TJpegFrameHeader> Frame;         // the first one
-  std::optional<int> ExifOrientation;            // 1-8, from an "Exif" APP1 segment
-  std::optional<std::size_t> ScanHeaderOffset;   // of the first scan header's FF byte
-  std::optional<std::size_t> ImageDataOffset;    // first byte after the first scan's header
+  std::optional<TJpegFrameHeader> Frame;       // the first one
+  std::optional<int> ExifOrientation;          // 1-8, from an "Exif" APP1 segment
+  std::optional<std::size_t> ScanHeaderOffset; // of the first scan header's FF byte
+  std::optional<std::size_t> ImageDataOffset;  // first byte after the first scan's header
 };
 
 TJpegHeader ReadJpegHeader(std::span<const std::uint8_t> jpeg);

@@ -41,7 +41,8 @@ void CountRow(j_common_ptr common) {
   const std::uint64_t rowsOfMcus = info.comps_in_scan == 1 ? info.cur_comp_info[0]->v_samp_factor : 1;
   const std::uint64_t mcus = std::uint64_t{info.MCUs_per_row} * rowsOfMcus;
   Charge(info, work,
-         mcus * static_cast<std::uint64_t>(info.blocks_in_MCU) * BlockWeight(info) + RestartWeight * RestartsAmong(info, mcus));
+         mcus * static_cast<std::uint64_t>(info.blocks_in_MCU) * BlockWeight(info) +
+             RestartWeight * RestartsAmong(info, mcus));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // LoadPictureFile: the extension picks the decoder; only a regular file is opened for
 // reading, and it is streamed into the decoder, so its size needs no bound of its own.
 
+#include "PictureFile.h"
 #include "JpegDecoder.h"
 #include "PictureError.h"
-#include "PictureFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,9 +24,8 @@ std::string ExtensionOf(const std::string& path) {
 }
 
 bool EqualsIgnoringCase(const std::string& text, const std::string& lowerCase) {
-  return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
+  return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 bool IsJpegExtension(const std::string& extension) {

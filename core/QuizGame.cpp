@@ -10,20 +10,17 @@ constexpr int LastQuestion = TSeedCatalogue::SeedCount;
 std::string NameOf(int seed) { return std::string(TSeedCatalogue::Name[seed]); }
 } // namespace
 
-TQuizGame::TQuizGame(IQuizView& view, std::unique_ptr<IRandomSource> random)
-    : View(view), Random(std::move(random)) {}
+TQuizGame::TQuizGame(IQuizView& view, std::unique_ptr<IRandomSource> random) : View(view), Random(std::move(random)) {}
 
-std::string TQuizGame::QuestionLabel(int questionCount) {
-  return std::to_string(questionCount) + ". semínko";
-}
+std::string TQuizGame::QuestionLabel(int questionCount) { return std::to_string(questionCount) + ". semínko"; }
 
 std::string TQuizGame::ErrorText(int errors, int questionCount) {
   return " Chyb: " + std::to_string(errors) + "/" + std::to_string(questionCount) + " ";
 }
 
 std::string TQuizGame::ResultText(bool advanced, int errors, int questionCount) {
-  return std::string(advanced ? "Pokročilý" : "Začátečník") + ": Skore: " + std::to_string(errors) +
-         " / " + std::to_string(questionCount);
+  return std::string(advanced ? "Pokročilý" : "Začátečník") + ": Skore: " + std::to_string(errors) + " / " +
+         std::to_string(questionCount);
 }
 
 void TQuizGame::StartGame() {
@@ -46,8 +43,7 @@ void TQuizGame::PresentFirstQuestion() {
 
 bool TQuizGame::IsAccepted() const {
   const std::string& name = NameOf(CurrentSeed);
-  return View.ListText() == name || View.TypedText() == name ||
-         View.ConfirmCaption() == QuizCaption::ShowCorrection;
+  return View.ListText() == name || View.TypedText() == name || View.ConfirmCaption() == QuizCaption::ShowCorrection;
 }
 
 void TQuizGame::ShowCorrection(int errors) {

@@ -27,12 +27,12 @@ std::string SeedPicturePath(int seedIndex, int slot) {
     // Only 1 means "has pictures"; any other value, not just 0, means the placeholder.
     return TSeedCatalogue::PairAvailable.at(index) == 1 ? OwnPicturePath(seedIndex, slot) : PlaceholderPath("neni.jpg");
   case 2:
-    return TSeedCatalogue::Slot2Available.at(index) == 1 ? OwnPicturePath(seedIndex, slot) : PlaceholderPath("neni2.jpg");
+    return TSeedCatalogue::Slot2Available.at(index) == 1 ? OwnPicturePath(seedIndex, slot)
+                                                         : PlaceholderPath("neni2.jpg");
   case 3:
     (void)TSeedCatalogue::Name.at(index); // every seed has its own slot-3 picture
     return OwnPicturePath(seedIndex, slot);
-  default:
-    throw std::out_of_range("picture slot " + std::to_string(slot));
+  default: throw std::out_of_range("picture slot " + std::to_string(slot));
   }
 }
 

@@ -60,7 +60,8 @@ TProgramNameOnly::TProgramNameOnly(int argc, char** argv) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : TProgramNameOnly(argc, argv), TPlatformStartGuard(TProgramNameOnly::Argv[0]),
+    : TProgramNameOnly(argc, argv),
+      TPlatformStartGuard(TProgramNameOnly::Argv[0]),
       QApplication(TProgramNameOnly::Argc, TProgramNameOnly::Argv),
       Title_(ProgramTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
       Reporter_(ShowErrorBox) {
@@ -99,7 +100,8 @@ void TApplication::Terminate() {
     return;
   }
   // Before the loop runs, exit() would be forgotten: end the loop as its first act.
-  QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 namespace {

@@ -12,14 +12,10 @@ QColor ColourOf(const TColour& colour, const QColor& fallback) {
     return QColor::fromRgb(static_cast<QRgb>(colour.Rgb));
   const QPalette palette = QApplication::palette();
   switch (colour.System) {
-  case TSystemColour::WindowText:
-    return palette.color(QPalette::WindowText);
-  case TSystemColour::WindowBackground:
-    return palette.color(QPalette::Base);
-  case TSystemColour::ButtonFace:
-    return palette.color(QPalette::Button);
-  case TSystemColour::None:
-    break;
+  case TSystemColour::WindowText: return palette.color(QPalette::WindowText);
+  case TSystemColour::WindowBackground: return palette.color(QPalette::Base);
+  case TSystemColour::ButtonFace: return palette.color(QPalette::Button);
+  case TSystemColour::None: break;
   }
   return fallback;
 }

@@ -5,9 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QStylePainter>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>

@@ -40,7 +40,8 @@ void ReportOrThrow(const std::string& message) {
 
 } // namespace
 
-TForm::TForm(const TWindowDefinition& definition, QWidget* owner) : QWidget(nullptr, FixedFrame), Definition_(definition) {
+TForm::TForm(const TWindowDefinition& definition, QWidget* owner)
+    : QWidget(nullptr, FixedFrame), Definition_(definition) {
   ApplyWindowLook();
   BuildControls();
   if (owner != nullptr) {

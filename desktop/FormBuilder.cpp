@@ -24,7 +24,8 @@ bool HasParent(const TControlRow& row, const char* parent) {
   return std::string_view(row.Parent) == parent;
 }
 
-QWidget* CreateControl(const TControlRow& row, QWidget* parent, const std::function<void(const std::string&)>& reportError) {
+QWidget* CreateControl(const TControlRow& row, QWidget* parent,
+                       const std::function<void(const std::string&)>& reportError) {
   switch (row.Kind) {
   case TControlKind::PictureBox: {
     auto* box = new TPictureBox(row, parent);
@@ -37,20 +38,13 @@ QWidget* CreateControl(const TControlRow& row, QWidget* parent, const std::funct
     }
     return box;
   }
-  case TControlKind::Label:
-    return new TLabel(row, parent);
-  case TControlKind::Panel:
-    return new TPanel(row, parent);
-  case TControlKind::DropDownList:
-    return new TDropDownList(row, parent);
-  case TControlKind::TextBox:
-    return new TTextBox(row, parent);
-  case TControlKind::BitButton:
-    return new TBitButton(row, parent);
-  case TControlKind::PushButton:
-    return new TPushButton(row, parent);
-  case TControlKind::RadioButton:
-    return new TRadioButton(row, parent);
+  case TControlKind::Label: return new TLabel(row, parent);
+  case TControlKind::Panel: return new TPanel(row, parent);
+  case TControlKind::DropDownList: return new TDropDownList(row, parent);
+  case TControlKind::TextBox: return new TTextBox(row, parent);
+  case TControlKind::BitButton: return new TBitButton(row, parent);
+  case TControlKind::PushButton: return new TPushButton(row, parent);
+  case TControlKind::RadioButton: return new TRadioButton(row, parent);
   }
   throw std::logic_error(std::string("Control ") + row.Name + " is of an unknown kind");
 }
@@ -63,7 +57,8 @@ QWidget* ParentOf(const TControlRow& row, QWidget& form, const std::map<std::str
     throw std::logic_error(std::string("Control ") + row.Name + " names parent " + row.Parent +
                            ", which is not created before it");
   if (dynamic_cast<TPanel*>(found->second) == nullptr)
-    throw std::logic_error(std::string("Control ") + row.Name + " names parent " + row.Parent + ", which is not a panel");
+    throw std::logic_error(std::string("Control ") + row.Name + " names parent " + row.Parent +
+                           ", which is not a panel");
   return found->second;
 }
 

@@ -2,7 +2,8 @@
 
 #include "ControlStyle.h"
 
-TRadioButton::TRadioButton(const TControlRow& row, QWidget* parent) : QRadioButton(QString::fromUtf8(row.Text), parent) {
+TRadioButton::TRadioButton(const TControlRow& row, QWidget* parent)
+    : QRadioButton(QString::fromUtf8(row.Text), parent) {
   ApplyRowPlacement(*this, row);
   ApplyRowFont(*this, row.Font);
   QPalette colours = palette();

@@ -44,9 +44,8 @@ public:
     // Only the window system's other events are handled meanwhile: the input stays queued.
     const QDeadlineTimer deadline(MarkWaitMs);
     while (!Seen_ && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                          QEventLoop::WaitForMoreEvents,
-                                      10);
+      QCoreApplication::processEvents(
+          QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::WaitForMoreEvents, 10);
     return Seen_;
   }
 
@@ -78,10 +77,8 @@ bool IsInput(QEvent::Type type) {
   case QEvent::MouseButtonRelease:
   case QEvent::MouseButtonDblClick:
   case QEvent::MouseMove:
-  case QEvent::Wheel:
-    return true;
-  default:
-    return false;
+  case QEvent::Wheel: return true;
+  default: return false;
   }
 }
 

@@ -22,7 +22,7 @@ using TBytes = std::vector<std::uint8_t>;
 struct TLayout {
   int Width;
   int Height;
-  J_COLOR_SPACE InputSpace; // JCS_GRAYSCALE, JCS_RGB or JCS_CMYK
+  J_COLOR_SPACE InputSpace;                        // JCS_GRAYSCALE, JCS_RGB or JCS_CMYK
   std::function<void(jpeg_compress_struct&)> Tune; // after jpeg_set_defaults
 };
 
@@ -74,14 +74,15 @@ int main(int argc, char** argv) {
     Write(folder / "baseline-gray.jpg", Encode({19, 13, JCS_GRAYSCALE, {}}));
     Write(folder / "baseline-420.jpg", colour420);
     Write(folder / "baseline-444.jpg", Encode({12, 9, JCS_RGB, [](auto& info) { Subsampling(info, 1, 1); }}));
-    Write(folder / "progressive-420.jpg",
-          Encode({23, 15, JCS_RGB, [](auto& info) { Subsampling(info, 2, 2); jpeg_simple_progression(&info); }}));
+    Write(folder / "progressive-420.jpg", Encode({23, 15, JCS_RGB, [](auto& info) {
+                                                    Subsampling(info, 2, 2);
+                                                    jpeg_simple_progression(&info);
+                                                  }}));
     Write(folder / "restart-422.jpg", Encode({33, 16, JCS_RGB, [](auto& info) {
-            Subsampling(info, 2, 1);
-            info.restart_interval = 1;
-          }}));
-    Write(folder / "arithmetic-gray.jpg",
-          Encode({16, 16, JCS_GRAYSCALE, [](auto& info) { info.arith_code = TRUE; }}));
+                                                Subsampling(info, 2, 1);
+                                                info.restart_interval = 1;
+                                              }}));
+    Write(folder / "arithmetic-gray.jpg", Encode({16, 16, JCS_GRAYSCALE, [](auto& info) { info.arith_code = TRUE; }}));
     // Not convertible to RGB: the decoder must refuse it with an error, not a crash.
     Write(folder / "cmyk.jpg", Encode({8, 8, JCS_CMYK, {}}));
     // Cut halfway through the entropy-coded data: the header is whole, the pixels are not.
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     while (scan + 1 < colour420.size() && !(colour420[scan] == 0xFF && colour420[scan + 1] == 0xDA))
       ++scan;
     const std::size_t cut = scan + (colour420.size() - scan) / 2;
-    Write(folder / "truncated-420.jpg", TBytes(colour420.begin(), colour420.begin() + static_cast<std::ptrdiff_t>(cut)));
+    Write(folder / "truncated-420.jpg",
+          TBytes(colour420.begin(), colour420.begin() + static_cast<std::ptrdiff_t>(cut)));
     Write(folder / "junk.jpg", {'G', 'I', 'F', '8', '9', 'a', 0x10, 0x00, 0x10, 0x00, 0xF7, 0x00});
     Write(folder / "soi-only.jpg", {0xFF, 0xD8, 0xFF});
   } catch (const std::exception& error) {

@@ -15,8 +15,8 @@
 namespace {
 
 [[noreturn]] void Finding(const char* what, const TDecodedPicture& picture) {
-  std::fprintf(stderr, "%s: nominal %dx%d, held %dx%d, %zu bytes\n", what, picture.NominalWidth,
-               picture.NominalHeight, picture.Width, picture.Height, picture.Pixels.size());
+  std::fprintf(stderr, "%s: nominal %dx%d, held %dx%d, %zu bytes\n", what, picture.NominalWidth, picture.NominalHeight,
+               picture.Width, picture.Height, picture.Pixels.size());
   std::abort();
 }
 

@@ -30,8 +30,9 @@ int InputComponents(J_COLOR_SPACE space) {
 
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int height, int quality) {
   // Optimised Huffman tables: smaller files, still baseline.
-  return EncodeJpeg(rgb, width, height,
-                    TJpegEncoding{.Quality = quality, .Tune = [](jpeg_compress_struct& info) { info.optimize_coding = TRUE; }});
+  return EncodeJpeg(rgb, width, height, TJpegEncoding{.Quality = quality, .Tune = [](jpeg_compress_struct& info) {
+                                                        info.optimize_coding = TRUE;
+                                                      }});
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding) {

@@ -4,7 +4,8 @@
 #include <string>
 
 const std::array<TNamedLook, 3>& AllLooks() {
-  static const std::array<TNamedLook, 3> Looks{{{"splash", SplashLook()}, {"panels", PanelsLook()}, {"backdrop", BackdropLook()}}};
+  static const std::array<TNamedLook, 3> Looks{
+      {{"splash", SplashLook()}, {"panels", PanelsLook()}, {"backdrop", BackdropLook()}}};
   return Looks;
 }
 

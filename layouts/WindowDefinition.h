@@ -62,7 +62,7 @@ struct TControlRow {
 };
 
 struct TWindowDefinition {
-  const char* Name;    // "Form1", "Form2"
+  const char* Name; // "Form1", "Form2"
   const char* Caption;
   int ClientWidth;
   int ClientHeight;

@@ -9,7 +9,8 @@ int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, cons
                const std::function<void(TApplication&)>& beforeWindows) {
   TApplication application(argc, argv);
   ApplyProgramIdentity(application, argc > 0 ? argv[0] : "");
-  if (beforeWindows) beforeWindows(application);
+  if (beforeWindows)
+    beforeWindows(application);
   const TProgramWindows windows(quizWindow, startPage);
   return application.exec();
 }

@@ -17,8 +17,7 @@ class TForm2;
 
 class TForm1 : public TForm, public IQuizView {
 public:
-  explicit TForm1(const TWindowDefinition& definition,
-                  std::unique_ptr<IRandomSource> random = MakeClockRandomSource());
+  explicit TForm1(const TWindowDefinition& definition, std::unique_ptr<IRandomSource> random = MakeClockRandomSource());
 
   // Set by TProgramWindows once the start page exists.
   TForm2* StartPage = nullptr;

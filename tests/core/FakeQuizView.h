@@ -30,7 +30,8 @@ public:
   void ClearTypedText() override { Typed.clear(); }
   void ClearListSelection() override { List.clear(); }
   void ShowSeedPictures(int seed) override {
-    if (FailPicturesOfSeed == seed) throw TPictureError("Cannot open file obr/0/" + std::to_string(seed) + ".jpg");
+    if (FailPicturesOfSeed == seed)
+      throw TPictureError("Cannot open file obr/0/" + std::to_string(seed) + ".jpg");
     ShownSeeds.push_back(seed);
   }
   void ShowResult(const std::string& text) override { Results.push_back(text); }

@@ -46,8 +46,8 @@ TEST(FuzzRegressions, EveryKeptInputDecodesOrFailsWithAPictureError) {
   for (const fs::path& input : inputs) {
     const std::vector<std::uint8_t> bytes = ReadBytes(input);
     for (const TSize box : Boxes) {
-      SCOPED_TRACE(input.filename().string() + " in a " + std::to_string(box.Width) + "x" +
-                   std::to_string(box.Height) + " box");
+      SCOPED_TRACE(input.filename().string() + " in a " + std::to_string(box.Width) + "x" + std::to_string(box.Height) +
+                   " box");
       try {
         const TDecodedPicture picture = DecodeJpeg(bytes.data(), bytes.size(), DrawnAt(box));
         EXPECT_GT(picture.Width, 0);

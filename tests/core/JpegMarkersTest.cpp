@@ -28,7 +28,8 @@ TEST(ReadJpegHeader, FindsTheCodingAndTheExifOrientationAndNeverReadsPastTheEnd)
   const std::vector<std::uint8_t> overlong = FirstBytes(rotated, 24); // APP1 claims more than is there
   const std::uint8_t frame[] = {0xFF, 0xC0};
   const auto frameAt = std::search(baseline.begin(), baseline.end(), std::begin(frame), std::end(frame));
-  const std::vector<std::uint8_t> cutInFrame = FirstBytes(baseline, static_cast<std::size_t>(frameAt - baseline.begin()) + 6);
+  const std::vector<std::uint8_t> cutInFrame =
+      FirstBytes(baseline, static_cast<std::size_t>(frameAt - baseline.begin()) + 6);
   std::vector<std::uint8_t> strayByte = baseline;
   strayByte[static_cast<std::size_t>(frameAt - baseline.begin())] = 0x00;
 

@@ -2,10 +2,10 @@
 // endless empty scans are refused within the decoder's work budget, and a picture that
 // the memory cannot hold is an error, not a crash.
 
+#include "JpegMarkers.h"
 #include "JpegWorkBudget.h"
 #include "JpegWriter.h"
 #include "PictureError.h"
-#include "JpegMarkers.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +42,10 @@ std::vector<std::uint8_t> ClaimsHugeSize(bool arithmetic, unsigned restartInterv
 // scanCount times.
 std::vector<std::uint8_t> EmptyScans(bool arithmetic, int scanCount) {
   std::vector<std::uint8_t> grey(16 * 16, 100);
-  const std::vector<std::uint8_t> small =
-      WithClaimedSize(EncodeJpeg(grey.data(), 16, 16,
-                                 {.Quality = 90, .InputSpace = JCS_GRAYSCALE, .Tune = Coding(arithmetic, 0, true).Tune}),
-                      6400, 6400);
+  const std::vector<std::uint8_t> small = WithClaimedSize(
+      EncodeJpeg(grey.data(), 16, 16,
+                 {.Quality = 90, .InputSpace = JCS_GRAYSCALE, .Tune = Coding(arithmetic, 0, true).Tune}),
+      6400, 6400);
   const TJpegHeader header = ReadJpegHeader(small);
   const std::size_t scan = header.ScanHeaderOffset.value();
   const std::size_t scanHeaderBytes = header.ImageDataOffset.value() - scan;

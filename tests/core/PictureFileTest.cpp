@@ -27,9 +27,9 @@ void MakeSocket(const std::string& path) {
 
 struct TFileCase {
   const char* What;
-  std::string Path;                              // as the slot is asked to load it
-  std::function<void(TScratchFolder&)> Make;     // puts the file (or not) in place
-  std::string Message;                           // empty: the picture loads
+  std::string Path;                          // as the slot is asked to load it
+  std::function<void(TScratchFolder&)> Make; // puts the file (or not) in place
+  std::string Message;                       // empty: the picture loads
 };
 
 TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
@@ -54,8 +54,8 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
       // None of these may block: a FIFO without a writer and the devices would wait or
       // read forever.
       {"a FIFO", "fifo.jpg", [](TScratchFolder&) { ::mkfifo("fifo.jpg", 0600); }, "Cannot open file fifo.jpg"},
-      {"a character device", "null.jpg", [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); },
-       "Cannot open file null.jpg"},
+      {"a character device", "null.jpg",
+       [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); }, "Cannot open file null.jpg"},
       {"endless zeros", "zero.jpg", [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); },
        "Cannot open file zero.jpg"},
       {"a socket", "socket.jpg", [](TScratchFolder&) { MakeSocket("socket.jpg"); }, "Cannot open file socket.jpg"},
@@ -65,8 +65,8 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
          std::filesystem::create_symlink("fifo", "linked.jpg");
        },
        "Cannot open file linked.jpg"},
-      {"a link to a directory", "dir.jpg", [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); },
-       "Cannot open file dir.jpg"},
+      {"a link to a directory", "dir.jpg",
+       [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); }, "Cannot open file dir.jpg"},
       {"a gigabyte of zeros", "zeros.jpg",
        [](TScratchFolder& folder) {
          folder.Write("zeros.jpg", {});
@@ -156,15 +156,47 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
     TSize Held;
   };
   const TCase cases[] = {
-      {"fit into 233x233", [](int, int) { return TSize{174, 233}; }, {186, 248}},
+      {"fit into 233x233",
+       [](int, int) {
+         return TSize{174, 233};
+       },
+       {186, 248}},
       {"no size asked", {}, {1488, 1984}},
-      {"a zero size", [](int, int) { return TSize{0, 0}; }, {1488, 1984}},
-      {"exactly 1/8", [](int, int) { return TSize{186, 248}; }, {186, 248}},
-      {"one side just over 1/8", [](int, int) { return TSize{187, 100}; }, {372, 496}},
-      {"needs 3/8: 4/8, which costs no more", [](int, int) { return TSize{460, 260}; }, {744, 992}},
-      {"needs 5/8", [](int, int) { return TSize{900, 1200}; }, {930, 1240}},
-      {"needs 7/8: full scale, which costs no more", [](int, int) { return TSize{1300, 1700}; }, {1488, 1984}},
-      {"larger than the picture", [](int, int) { return TSize{2000, 2000}; }, {1488, 1984}},
+      {"a zero size",
+       [](int, int) {
+         return TSize{0, 0};
+       },
+       {1488, 1984}},
+      {"exactly 1/8",
+       [](int, int) {
+         return TSize{186, 248};
+       },
+       {186, 248}},
+      {"one side just over 1/8",
+       [](int, int) {
+         return TSize{187, 100};
+       },
+       {372, 496}},
+      {"needs 3/8: 4/8, which costs no more",
+       [](int, int) {
+         return TSize{460, 260};
+       },
+       {744, 992}},
+      {"needs 5/8",
+       [](int, int) {
+         return TSize{900, 1200};
+       },
+       {930, 1240}},
+      {"needs 7/8: full scale, which costs no more",
+       [](int, int) {
+         return TSize{1300, 1700};
+       },
+       {1488, 1984}},
+      {"larger than the picture",
+       [](int, int) {
+         return TSize{2000, 2000};
+       },
+       {1488, 1984}},
   };
   const std::vector<std::uint8_t> photo = GradientJpeg(1488, 1984);
   for (const TCase& c : cases) {
@@ -184,11 +216,10 @@ std::array<std::uint8_t, 4> PixelAt(const TDecodedPicture& picture, int x, int y
 
 TEST(DecodeJpeg, AShownPartHoldsExactlyThePixelsOfAFullDecode) {
   const TRect parts[] = {
-      {0, 0, 100, 80},    // a plain box's corner
-      {37, 51, 120, 90},  // centred: starts inside an MCU
-      {150, 100, 151, 107}, // to the bottom right edge
-      {200, 3, 1, 1},
-      {16, 16, 32, 32},   // on MCU boundaries
+      {0, 0, 100, 80},                        // a plain box's corner
+      {37, 51, 120, 90},                      // centred: starts inside an MCU
+      {150, 100, 151, 107},                   // to the bottom right edge
+      {200, 3, 1, 1},       {16, 16, 32, 32}, // on MCU boundaries
       {0, 0, 301, 207},
   };
   for (const bool progressive : {false, true}) {
@@ -197,7 +228,8 @@ TEST(DecodeJpeg, AShownPartHoldsExactlyThePixelsOfAFullDecode) {
     for (const TRect& part : parts) {
       SCOPED_TRACE((progressive ? "progressive, " : "baseline, ") + std::to_string(part.Left) + "," +
                    std::to_string(part.Top) + " " + std::to_string(part.Width) + "x" + std::to_string(part.Height));
-      const TDecodedPicture shown = DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return TShownPart({}, part); });
+      const TDecodedPicture shown =
+          DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return TShownPart({}, part); });
       ASSERT_EQ((TSize{shown.ScaledWidth, shown.ScaledHeight}), (TSize{301, 207}));
       ASSERT_LE(shown.Left, part.Left);
       ASSERT_EQ(shown.Top, part.Top);
@@ -234,8 +266,8 @@ TEST(LoadPictureFile, CameraPhotographsLoadInEveryKindOfBox) {
     TSize Size;
     bool Progressive;
     std::size_t Boxes;
-  } photographs[] = {{{6000, 4000}, false, std::size(boxes)}, {{6000, 4000}, true, std::size(boxes)},
-                     {{8000, 6000}, false, std::size(boxes)}, {{8000, 6000}, true, std::size(boxes)},
+  } photographs[] = {{{6000, 4000}, false, std::size(boxes)},  {{6000, 4000}, true, std::size(boxes)},
+                     {{8000, 6000}, false, std::size(boxes)},  {{8000, 6000}, true, std::size(boxes)},
                      {{11648, 8736}, false, std::size(boxes)}, {{11648, 8736}, true, 1}};
   TScratchFolder folder;
   for (const auto& [photograph, progressive, boxCount] : photographs) {
@@ -273,8 +305,7 @@ TEST(DecodeJpeg, AsksForTheDrawnSizeGivenTheNominalSize) {
 TEST(DecodeJpeg, AHugeClaimedSizeDecodesWhenTheBoxIsSmallEnough) {
   // 20000x15000 at full scale is 858 MiB of pixels; at 1/8 it is 13 MiB.
   const std::vector<std::uint8_t> claimed = WithClaimedSize(GradientJpeg(64, 64), 20000, 15000);
-  const TDecodedPicture picture =
-      DecodeJpeg(claimed.data(), claimed.size(), [](int, int) { return TSize{233, 175}; });
+  const TDecodedPicture picture = DecodeJpeg(claimed.data(), claimed.size(), [](int, int) { return TSize{233, 175}; });
   EXPECT_EQ((TSize{picture.Width, picture.Height}), (TSize{2500, 1875}));
 
   try {

@@ -1,5 +1,5 @@
-#include "FakeQuizView.h"
 #include "QuizGame.h"
+#include "FakeQuizView.h"
 #include "SeedCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,8 @@ struct GameFixture {
       ASSERT_EQ(Game->QuestionCount, q);
       if (wrongQuestions.count(q)) {
         AnswerWrong();
-        if (q < TSeedCatalogue::SeedCount) Game->Confirm(); // NEXT
+        if (q < TSeedCatalogue::SeedCount)
+          Game->Confirm(); // NEXT
       } else {
         AnswerRight();
       }
@@ -117,7 +118,8 @@ TEST(QuizGame, LastQuestionRightAfterFiveErrors) {
 TEST(QuizGame, EveryAnswerWrong) {
   GameFixture f;
   std::set<int> all;
-  for (int q = 1; q <= 39; ++q) all.insert(q);
+  for (int q = 1; q <= 39; ++q)
+    all.insert(q);
   f.Play(39, all);
   EXPECT_EQ(f.View.ErrorText, " Chyb: 39/39 ");
   f.Game->Confirm();
@@ -148,11 +150,11 @@ TEST(QuizGame, AnswersAreComparedExactly) {
   };
   const std::vector<Case> cases = {
       {"", "Bob koňský", true},
-      {"", "bob koňský", false},  // case
-      {"", "Bob konsky", false},  // missing diacritics
-      {"", "Bob koňský ", false}, // trailing blank
-      {"", " Bob koňský", false}, // leading blank
-      {"", "", false},            // nothing at all
+      {"", "bob koňský", false},       // case
+      {"", "Bob konsky", false},       // missing diacritics
+      {"", "Bob koňský ", false},      // trailing blank
+      {"", " Bob koňský", false},      // leading blank
+      {"", "", false},                 // nothing at all
       {"Bob koňský", "nesmysl", true}, // the list wins over a wrong typed text
       {"Cizrna beraní", "Bob koňský", true},
       {"Cizrna beraní", "", false},
@@ -173,7 +175,9 @@ TEST(QuizGame, FailedPicturesInConfirmKeepTheCountedQuestion) {
     TSeededRandom probe(1);
     probe.Reseed();
     int s;
-    do s = probe.Next(39); while (s == 0);
+    do
+      s = probe.Next(39);
+    while (s == 0);
     return s;
   }();
   f.View.FailPicturesOfSeed = next;

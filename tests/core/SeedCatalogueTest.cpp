@@ -28,7 +28,9 @@ TEST(SeedCatalogue, FlagsAndFixedPositions) {
   EXPECT_LT(std::find(C::ChoiceList.begin(), C::ChoiceList.end(), "Oves nahý"),
             std::find(C::ChoiceList.begin(), C::ChoiceList.end(), "Oves pluchatý"));
   const auto longest = std::max_element(C::Name.begin(), C::Name.end(), [](auto a, auto b) {
-    auto chars = [](std::string_view s) { return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }); };
+    auto chars = [](std::string_view s) {
+      return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
     return chars(a) < chars(b);
   });
   EXPECT_EQ(*longest, "Hrách setý polní zelenosemenný");

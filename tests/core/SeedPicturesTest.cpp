@@ -1,6 +1,6 @@
+#include "SeedPictures.h"
 #include "PictureError.h"
 #include "PictureFixtures.h"
-#include "SeedPictures.h"
 
 #include <gtest/gtest.h>
 

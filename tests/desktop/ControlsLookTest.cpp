@@ -165,7 +165,8 @@ private slots:
     TForm form(LookWindow);
     auto* panel = form.Control<TPanel>("Captioned");
     const QImage image = Snapshot(*panel);
-    const QRect caption(8, 0, QFontMetrics(panel->font()).horizontalAdvance(panel->Caption()), LineHeight(panel->font()));
+    const QRect caption(8, 0, QFontMetrics(panel->font()).horizontalAdvance(panel->Caption()),
+                        LineHeight(panel->font()));
     QVERIFY(CountPixels(image.copy(caption), QColor(0, 0, 128)) > 20);
     QVERIFY(CountPixels(image.copy(caption), QApplication::palette().color(QPalette::Dark)) == 0);
   }

@@ -15,9 +15,8 @@ TErrorRecorder::TErrorRecorder() {
 TErrorRecorder::~TErrorRecorder() { FailOnErrorReports(); }
 
 void FailOnErrorReports() {
-  TApplication::Instance()->SetErrorReporter([](const QString&, const QString& text) {
-    qFatal("unexpected error report: %s", qPrintable(text));
-  });
+  TApplication::Instance()->SetErrorReporter(
+      [](const QString&, const QString& text) { qFatal("unexpected error report: %s", qPrintable(text)); });
 }
 
 QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor colour) {
@@ -32,7 +31,8 @@ QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor co
 QImage Snapshot(QWidget& widget) { return widget.grab().toImage(); }
 
 bool RoughlyEqual(QColor actual, QColor expected, int tolerance) {
-  return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+  return std::abs(actual.red() - expected.red()) <= tolerance &&
+         std::abs(actual.green() - expected.green()) <= tolerance &&
          std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 

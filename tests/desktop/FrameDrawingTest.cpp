@@ -89,26 +89,41 @@ private slots:
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("scale");
     QTest::addColumn<std::vector<TRing>>("rings");
-    const std::vector<TRing> defaultButton{{Black, Black, Black, Black}, {White, White, Black, Black}, {Face, Face, Grey, Grey}};
-    const std::vector<TRing> plainButton{{White, White, Black, Black}, {Face, Face, Grey, Grey}, {Face, Face, Face, Face}};
-    const std::vector<TRing> pressedDefault{{Black, Black, Black, Black}, {Grey, Grey, Grey, Grey}, {Face, Face, Face, Face}};
-    const std::vector<TRing> pressedPlain{{Black, Black, White, White}, {Grey, Grey, Face, Face}, {Face, Face, Face, Face}};
+    const std::vector<TRing> defaultButton{
+        {Black, Black, Black, Black}, {White, White, Black, Black}, {Face, Face, Grey, Grey}};
+    const std::vector<TRing> plainButton{
+        {White, White, Black, Black}, {Face, Face, Grey, Grey}, {Face, Face, Face, Face}};
+    const std::vector<TRing> pressedDefault{
+        {Black, Black, Black, Black}, {Grey, Grey, Grey, Grey}, {Face, Face, Face, Face}};
+    const std::vector<TRing> pressedPlain{
+        {Black, Black, White, White}, {Grey, Grey, Face, Face}, {Face, Face, Face, Face}};
     // The arrow button sits at the right, inside the border.
-    const std::vector<TRing> sunkenField{{Grey, Grey, White, White}, {Black, Black, Face, Face}, {Yellow, Yellow, Yellow, Black}};
-    const std::vector<TRing> sunkenText{{Grey, Grey, White, White}, {Black, Black, Face, Face}, {Yellow, Yellow, Yellow, Yellow}};
+    const std::vector<TRing> sunkenField{
+        {Grey, Grey, White, White}, {Black, Black, Face, Face}, {Yellow, Yellow, Yellow, Black}};
+    const std::vector<TRing> sunkenText{
+        {Grey, Grey, White, White}, {Black, Black, Face, Face}, {Yellow, Yellow, Yellow, Yellow}};
     for (int scale : {1, 2}) {
       const auto row = [scale](const char* name) -> QTestData& {
         return QTest::newRow(qPrintable(QString("%1 at %2").arg(name).arg(scale)));
       };
-      row("default push button") << "Ok" << "unfocused" << scale << defaultButton;
-      row("other push button") << "Konec" << "unfocused" << scale << plainButton;
-      row("focused push button") << "Konec" << "focused" << scale << defaultButton;
-      row("pressed default push button") << "Ok" << "pressed" << scale << pressedDefault;
-      row("pressed other push button") << "Konec" << "pressed" << scale << pressedPlain;
-      row("default bit button") << "BitBtn1" << "unfocused" << scale << defaultButton;
-      row("pressed bit button") << "BitBtn1" << "pressed" << scale << pressedDefault;
-      row("text box") << "Edit1" << "unfocused" << scale << sunkenText;
-      row("drop-down list") << "ComboBox1" << "unfocused" << scale << sunkenField;
+      row("default push button") << "Ok"
+                                 << "unfocused" << scale << defaultButton;
+      row("other push button") << "Konec"
+                               << "unfocused" << scale << plainButton;
+      row("focused push button") << "Konec"
+                                 << "focused" << scale << defaultButton;
+      row("pressed default push button") << "Ok"
+                                         << "pressed" << scale << pressedDefault;
+      row("pressed other push button") << "Konec"
+                                       << "pressed" << scale << pressedPlain;
+      row("default bit button") << "BitBtn1"
+                                << "unfocused" << scale << defaultButton;
+      row("pressed bit button") << "BitBtn1"
+                                << "pressed" << scale << pressedDefault;
+      row("text box") << "Edit1"
+                      << "unfocused" << scale << sunkenText;
+      row("drop-down list") << "ComboBox1"
+                            << "unfocused" << scale << sunkenField;
     }
   }
   void FramesAreDrawnLineByLine() {
@@ -153,14 +168,16 @@ private slots:
     const struct {
       int X, Y;
       QColor Expected;
-    } samples[] = {{60, top, Grey},      {60, top + 1, White}, {60, top - 1, Navy}, {60, top + 2, Navy},
-                   {0, 40, Grey},        {1, 40, White},       {2, 40, Navy},       {60, h - 2, Grey},
-                   {60, h - 1, White},   {60, h - 3, Navy},    {w - 2, 40, Grey},   {w - 1, 40, White},
-                   {w - 3, 40, Navy},    {0, h - 1, Navy},    {w - 1, top, Navy}, {0, top, Grey}};
+    } samples[] = {{60, top, Grey},    {60, top + 1, White}, {60, top - 1, Navy}, {60, top + 2, Navy},
+                   {0, 40, Grey},      {1, 40, White},       {2, 40, Navy},       {60, h - 2, Grey},
+                   {60, h - 1, White}, {60, h - 3, Navy},    {w - 2, 40, Grey},   {w - 1, 40, White},
+                   {w - 3, 40, Navy},  {0, h - 1, Navy},     {w - 1, top, Navy},  {0, top, Grey}};
     for (const auto& sample : samples)
       for (const QColor& pixel : DevicePixels(image, sample.X, sample.Y, scale))
-        QVERIFY2(pixel == sample.Expected,
-                 qPrintable(QString("(%1, %2): %3, expected %4").arg(sample.X).arg(sample.Y).arg(Name(pixel), Name(sample.Expected))));
+        QVERIFY2(pixel == sample.Expected, qPrintable(QString("(%1, %2): %3, expected %4")
+                                                          .arg(sample.X)
+                                                          .arg(sample.Y)
+                                                          .arg(Name(pixel), Name(sample.Expected))));
   }
 
   // At 1.5 a line is one or two device pixels wide, but none is lost and nothing of
@@ -174,10 +191,13 @@ private slots:
       const QImage image = RenderAt(*button, 1.5);
       const int x = image.width() / 2;
       QList<QColor> downTheTop;
-      for (int y = 0; y < 5; ++y) downTheTop.append(image.pixelColor(x, y));
+      for (int y = 0; y < 5; ++y)
+        downTheTop.append(image.pixelColor(x, y));
       QList<QColor> expected{Black, White, Face};
-      for (const QColor& colour : downTheTop) QVERIFY2(expected.contains(colour), qPrintable(name + (": " + Name(colour))));
-      for (const QColor& colour : expected) QVERIFY2(downTheTop.contains(colour), qPrintable(name + (": no " + Name(colour))));
+      for (const QColor& colour : downTheTop)
+        QVERIFY2(expected.contains(colour), qPrintable(name + (": " + Name(colour))));
+      for (const QColor& colour : expected)
+        QVERIFY2(downTheTop.contains(colour), qPrintable(name + (": no " + Name(colour))));
     }
   }
 };

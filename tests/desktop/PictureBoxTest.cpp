@@ -1,9 +1,9 @@
 // Picture boxes: the display modes as drawn, an empty box, failed loads, decoding
 // for a small box, and the embedded pictures of a window definition.
 
+#include "PictureBox.h"
 #include "DesktopTestSupport.h"
 #include "Form.h"
-#include "PictureBox.h"
 #include "PictureError.h"
 
 #include <QFile>
@@ -25,19 +25,24 @@ const QColor Backdrop(0, 0, 255);
 const QColor Red(255, 0, 0);
 
 TWindowDefinition WindowOf(std::span<const TControlRow> rows, QSize size = {240, 160}) {
-  return {"PictureForm", "Pictures", size.width(), size.height(), {0x0000FF},
-          {"Times New Roman", 16, false, false, Colours::SystemText}, rows};
+  return {"PictureForm", "Pictures", size.width(),
+          size.height(), {0x0000FF}, {"Times New Roman", 16, false, false, Colours::SystemText},
+          rows};
 }
 
 // The colour the form shows at a point of the box.
-QColor SeenAt(TForm& form, const TPictureBox& box, QPoint inBox) { return Snapshot(form).pixelColor(box.pos() + inBox); }
+QColor SeenAt(TForm& form, const TPictureBox& box, QPoint inBox) {
+  return Snapshot(form).pixelColor(box.pos() + inBox);
+}
 
 // A picture with no two pixels alike along a row or a column, smooth enough to scale.
 QString WriteGradientJpeg(const QString& dir, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x)
-      image.setPixel(x, y, qRgb(30 + 190 * x / size.width(), 30 + 190 * y / size.height(), 90 + 60 * (x + y) / (size.width() + size.height())));
+      image.setPixel(x, y,
+                     qRgb(30 + 190 * x / size.width(), 30 + 190 * y / size.height(),
+                          90 + 60 * (x + y) / (size.width() + size.height())));
   const QString path = dir + QStringLiteral("/gradient-%1x%2.jpg").arg(size.width()).arg(size.height());
   if (!QFile::exists(path) && !image.save(path, "JPG", 95))
     qFatal("cannot write fixture %s", qPrintable(path));
@@ -109,7 +114,8 @@ private slots:
     const QImage image = Snapshot(form);
     const QRect visible = drawn.intersected(QRect(0, 0, 100, 100)).translated(box->pos());
     for (const QPoint& corner : {visible.topLeft(), visible.topRight(), visible.bottomLeft(), visible.bottomRight()})
-      QVERIFY2(RoughlyEqual(image.pixelColor(corner), Red), qPrintable(QString("at %1,%2").arg(corner.x()).arg(corner.y())));
+      QVERIFY2(RoughlyEqual(image.pixelColor(corner), Red),
+               qPrintable(QString("at %1,%2").arg(corner.x()).arg(corner.y())));
     for (const QPoint& outside : {visible.topLeft() - QPoint(1, 1), visible.bottomRight() + QPoint(1, 1)})
       if (image.rect().contains(outside))
         QCOMPARE(image.pixelColor(outside), Backdrop);
@@ -133,8 +139,10 @@ private slots:
   void FailedLoadThrowsAndKeepsPicture_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing.jpg" << "Cannot open file %1";
-    QTest::newRow("not JPEG data") << "text.jpg" << "JPEG error #52";
+    QTest::newRow("missing") << "missing.jpg"
+                             << "Cannot open file %1";
+    QTest::newRow("not JPEG data") << "text.jpg"
+                                   << "JPEG error #52";
   }
   void FailedLoadThrowsAndKeepsPicture() {
     QFETCH(QString, file);
@@ -256,8 +264,8 @@ private slots:
     QFETCH(QSize, picture);
     QFETCH(QSize, box);
     QFETCH(TDisplayMode, mode);
-    const QString path =
-        WriteJpeg(Fixtures.path(), QStringLiteral("red-%1x%2.jpg").arg(picture.width()).arg(picture.height()), picture, Red);
+    const QString path = WriteJpeg(
+        Fixtures.path(), QStringLiteral("red-%1x%2.jpg").arg(picture.width()).arg(picture.height()), picture, Red);
     // clang-format off
     const TControlRow rows[] = {{.Name = "Image1", .Kind = TControlKind::PictureBox, .Width = box.width(),
                                  .Height = box.height(), .Mode = mode, .Centred = true}};

@@ -39,7 +39,8 @@ std::vector<TColour> DistinctColours() {
         const bool white = red == 255 && green == 255 && blue == 255;
         const bool yellow = red == 255 && green == 255 && blue == 0;
         if (!dark && !white && !yellow)
-          colours.push_back({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)});
+          colours.push_back(
+              {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)});
       }
   return colours;
 }
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
     std::size_t nextPlaceholderColour = TSeedCatalogue::SeedCount;
     for (const auto& [path, seeds] : seedsByPath) {
       const bool placeholder = seeds.size() > 1;
-      const TColour& colour = placeholder ? colours.at(nextPlaceholderColour++) : colours.at(static_cast<std::size_t>(*seeds.begin()));
+      const TColour& colour =
+          placeholder ? colours.at(nextPlaceholderColour++) : colours.at(static_cast<std::size_t>(*seeds.begin()));
       // Tall enough that every look's slot-3 box is filled through its middle.
       const bool slot3 = !placeholder && path == SeedPicturePath(*seeds.begin(), 3);
       WriteSolidJpeg(root / path, colour, slot3 ? 240 : 96, slot3 ? 400 : 96);

@@ -25,8 +25,9 @@ std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) 
   }
   if (!progressive)
     return EncodeJpeg(rgb.data(), width, height, 90);
-  return EncodeJpeg(rgb.data(), width, height,
-                    TJpegEncoding{.Quality = 90, .Tune = [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); }});
+  return EncodeJpeg(rgb.data(), width, height, TJpegEncoding{.Quality = 90, .Tune = [](jpeg_compress_struct& info) {
+                                                               jpeg_simple_progression(&info);
+                                                             }});
 }
 
 namespace {
@@ -34,7 +35,8 @@ namespace {
 void Put16(std::vector<std::uint8_t>& out, int value, bool bigEndian) {
   const auto high = static_cast<std::uint8_t>(value >> 8);
   const auto low = static_cast<std::uint8_t>(value);
-  out.insert(out.end(), bigEndian ? std::initializer_list<std::uint8_t>{high, low} : std::initializer_list<std::uint8_t>{low, high});
+  out.insert(out.end(), bigEndian ? std::initializer_list<std::uint8_t>{high, low}
+                                  : std::initializer_list<std::uint8_t>{low, high});
 }
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value, bool bigEndian) {
@@ -78,7 +80,7 @@ std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, in
   const auto entry = [&](int tag, int type, int value) {
     Put16(tiff, tag, bigEndian);
     Put16(tiff, type, bigEndian);
-    Put32(tiff, 1, bigEndian);  // one value
+    Put32(tiff, 1, bigEndian);     // one value
     Put16(tiff, value, bigEndian); // a short sits left-aligned in the four value bytes
     Put16(tiff, 0, bigEndian);
   };

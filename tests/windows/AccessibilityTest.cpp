@@ -32,16 +32,23 @@ private slots:
       const auto row = [look](const char* control) -> QTestData& {
         return QTest::newRow(qPrintable(QString("%1 %2").arg(look, control)));
       };
-      row("Label1") << look << "quiz" << "Label1" << int(QAccessible::StaticText) << QString("Název");
-      row("Label6") << look << "quiz" << "Label6" << int(QAccessible::StaticText) << QString("1. semínko");
-      row("Edit1") << look << "quiz" << "Edit1" << int(QAccessible::EditableText) << QString("Název");
+      row("Label1") << look << "quiz"
+                    << "Label1" << int(QAccessible::StaticText) << QString("Název");
+      row("Label6") << look << "quiz"
+                    << "Label6" << int(QAccessible::StaticText) << QString("1. semínko");
+      row("Edit1") << look << "quiz"
+                   << "Edit1" << int(QAccessible::EditableText) << QString("Název");
       for (int slot = 1; slot <= 4; ++slot)
         row(qPrintable(QString("Image%1").arg(slot))) << look << "quiz" << QString("Image%1").arg(slot)
                                                       << int(QAccessible::Graphic) << QString("obrázek %1").arg(slot);
-      row("GroupBox3") << look << "quiz" << "GroupBox3" << int(QAccessible::Grouping) << QString();
-      row("GroupBox1") << look << "start" << "GroupBox1" << int(QAccessible::Grouping) << QString("   Obtížnost   ");
-      row("GroupBox2") << look << "start" << "GroupBox2" << int(QAccessible::Grouping) << QString(8, QLatin1Char(' '));
-      row("result label") << look << "start" << "Label1" << int(QAccessible::StaticText) << QString();
+      row("GroupBox3") << look << "quiz"
+                       << "GroupBox3" << int(QAccessible::Grouping) << QString();
+      row("GroupBox1") << look << "start"
+                       << "GroupBox1" << int(QAccessible::Grouping) << QString("   Obtížnost   ");
+      row("GroupBox2") << look << "start"
+                       << "GroupBox2" << int(QAccessible::Grouping) << QString(8, QLatin1Char(' '));
+      row("result label") << look << "start"
+                          << "Label1" << int(QAccessible::StaticText) << QString();
     }
   }
   void controlsTellTheirRoleAndName() {

@@ -23,7 +23,17 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class TBadKind {
-  Missing, Empty, NotJpeg, Truncated, CorruptEntropy, AbsurdSize, Directory, Unreadable, Fifo, CharacterDevice, Socket
+  Missing,
+  Empty,
+  NotJpeg,
+  Truncated,
+  CorruptEntropy,
+  AbsurdSize,
+  Directory,
+  Unreadable,
+  Fifo,
+  CharacterDevice,
+  Socket
 };
 
 struct TBadKindCase {
@@ -68,7 +78,8 @@ void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind)
   case TBadKind::Truncated: bytes.resize(bytes.size() / 2); break;
   case TBadKind::CorruptEntropy:
     // Well inside the scan data, away from every header; no marker byte written.
-    std::fill(bytes.end() - static_cast<long>(bytes.size() / 3), bytes.end() - static_cast<long>(bytes.size() / 3) + 48, 0x5A);
+    std::fill(bytes.end() - static_cast<long>(bytes.size() / 3), bytes.end() - static_cast<long>(bytes.size() / 3) + 48,
+              0x5A);
     break;
   case TBadKind::AbsurdSize: bytes = WithClaimedSize(bytes, 65000, 65000); break;
   case TBadKind::Directory: fs::create_directory(path); return;
@@ -78,16 +89,19 @@ void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind)
   case TBadKind::Socket: MakeSocket(path); return;
   }
   folder.Write(path, bytes);
-  if (kind == TBadKind::Unreadable) fs::permissions(path, fs::perms::none);
+  if (kind == TBadKind::Unreadable)
+    fs::permissions(path, fs::perms::none);
 }
 
 // The file that slot gives for a seed, spoiled for every seed but seed 0, so the
 // second question meets it whichever seed is drawn.
 void SpoilSlotExceptSeedZero(const TScratchFolder& folder, int slot, TBadKind kind) {
   std::set<std::string> paths;
-  for (int seed = 1; seed < TSeedCatalogue::SeedCount; ++seed) paths.insert(SeedPicturePath(seed, slot));
+  for (int seed = 1; seed < TSeedCatalogue::SeedCount; ++seed)
+    paths.insert(SeedPicturePath(seed, slot));
   paths.erase(SeedPicturePath(0, slot));
-  for (const auto& path : paths) Spoil(folder, path, kind);
+  for (const auto& path : paths)
+    Spoil(folder, path, kind);
 }
 
 QImage PictureIn(TPictureBox* box) { return box->grab().toImage(); }
@@ -110,7 +124,8 @@ private slots:
     QFETCH(int, slot);
     QFETCH(int, kind);
     const TBadKindCase& bad = BadKinds[kind];
-    if (bad.Kind == TBadKind::Unreadable && geteuid() == 0) QSKIP("root reads any file");
+    if (bad.Kind == TBadKind::Unreadable && geteuid() == 0)
+      QSKIP("root reads any file");
 
     TScratchFolder folder;
     fs::copy(fs::path(ZRNOVKA_SAMPLE_DIR) / "obr", "obr", fs::copy_options::recursive);
@@ -122,7 +137,8 @@ private slots:
     QVERIFY(WaitActive(*program.Form1));
     TPictureBox* boxes[] = {program.Form1->Image1, program.Form1->Image2, program.Form1->Image3, program.Form1->Image4};
     std::vector<QImage> seedZero;
-    for (auto* box : boxes) seedZero.push_back(PictureIn(box));
+    for (auto* box : boxes)
+      seedZero.push_back(PictureIn(box));
 
     program.Form1->ComboBox1->setCurrentIndex(program.Form1->ComboBox1->findText(program.RightName()));
     QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton);
@@ -131,7 +147,8 @@ private slots:
     const bool loads = !bad.Message || (bad.LoadsInPlainBox && boxes[slot]->Mode() == TDisplayMode::Plain);
     if (!loads) {
       QCOMPARE(program.Errors.size(), size_t{1});
-      QCOMPARE(program.Errors[0].Text, QString(bad.Message).replace("%1", QString::fromStdString(SeedPicturePath(seed, slot))));
+      QCOMPARE(program.Errors[0].Text,
+               QString(bad.Message).replace("%1", QString::fromStdString(SeedPicturePath(seed, slot))));
       // No slot goes on showing seed 0 under this question: the failing slot and the
       // later ones show nothing until their next load.
       for (int s = 0; s < 4; ++s) {

@@ -68,13 +68,13 @@ private slots:
     QTest::newRow("S then L quickly") << QStringList{"S", "L"} << QList<int>{0, 120} << QString("Slunečnice");
     QTest::newRow("S, pause, L") << QStringList{"S", "L"} << QList<int>{0, 500} << "Laskavec";
     QTest::newRow("no match keeps the selection") << QStringList{"S", "x"} << QList<int>{0, 50} << "Sezam";
-    QTest::newRow("the unmatched letter stays in the prefix") << QStringList{"S", "x", "l"} << QList<int>{0, 50, 50}
-                                                             << "Sezam";
-    QTest::newRow("Backspace takes it back") << QStringList{"S", "x", "\b", "l"} << QList<int>{0, 50, 50, 50}
-                                             << QString("Slunečnice");
+    QTest::newRow("the unmatched letter stays in the prefix")
+        << QStringList{"S", "x", "l"} << QList<int>{0, 50, 50} << "Sezam";
+    QTest::newRow("Backspace takes it back")
+        << QStringList{"S", "x", "\b", "l"} << QList<int>{0, 50, 50, 50} << QString("Slunečnice");
     QTest::newRow("a pause forgets it") << QStringList{"S", "x", "L"} << QList<int>{0, 50, 499} << "Sezam";
-    QTest::newRow("a pause of half a second forgets it") << QStringList{"S", "x", "L"} << QList<int>{0, 50, 500}
-                                                         << "Laskavec";
+    QTest::newRow("a pause of half a second forgets it")
+        << QStringList{"S", "x", "L"} << QList<int>{0, 50, 500} << "Laskavec";
     QTest::newRow("nothing matches from the start") << QStringList{"x", "S"} << QList<int>{0, 50} << "";
     QTest::newRow("Backspace to nothing keeps the selection") << QStringList{"S", "\b"} << QList<int>{0, 50} << "Sezam";
   }

@@ -19,21 +19,24 @@ struct TRequiredControl {
 };
 
 const std::vector<TRequiredControl> QuizWindowNeeds = {
-    {"Image1", TControlKind::PictureBox}, {"Image2", TControlKind::PictureBox}, {"Image3", TControlKind::PictureBox},
-    {"Image4", TControlKind::PictureBox}, {"Label1", TControlKind::Label},      {"ComboBox1", TControlKind::DropDownList},
-    {"Edit1", TControlKind::TextBox},     {"BitBtn1", TControlKind::BitButton}, {"Label6", TControlKind::Label},
-    {"GroupBox3", TControlKind::Panel},   {"Label7", TControlKind::Label},      {"Label3", TControlKind::Label},
+    {"Image1", TControlKind::PictureBox}, {"Image2", TControlKind::PictureBox},
+    {"Image3", TControlKind::PictureBox}, {"Image4", TControlKind::PictureBox},
+    {"Label1", TControlKind::Label},      {"ComboBox1", TControlKind::DropDownList},
+    {"Edit1", TControlKind::TextBox},     {"BitBtn1", TControlKind::BitButton},
+    {"Label6", TControlKind::Label},      {"GroupBox3", TControlKind::Panel},
+    {"Label7", TControlKind::Label},      {"Label3", TControlKind::Label},
 };
 const std::vector<TRequiredControl> StartPageNeeds = {
-    {"GroupBox1", TControlKind::Panel},     {"RadioButton1", TControlKind::RadioButton},
+    {"GroupBox1", TControlKind::Panel},          {"RadioButton1", TControlKind::RadioButton},
     {"RadioButton2", TControlKind::RadioButton}, {"Button1", TControlKind::PushButton},
-    {"GroupBox2", TControlKind::Panel},     {"Label1", TControlKind::Label},
-    {"Button2", TControlKind::PushButton},  {"Button3", TControlKind::PushButton},
+    {"GroupBox2", TControlKind::Panel},          {"Label1", TControlKind::Label},
+    {"Button2", TControlKind::PushButton},       {"Button3", TControlKind::PushButton},
 };
 
 const TControlRow* RowNamed(const TWindowDefinition& definition, const char* name) {
   for (const auto& row : definition.Controls)
-    if (std::strcmp(row.Name, name) == 0) return &row;
+    if (std::strcmp(row.Name, name) == 0)
+      return &row;
   return nullptr;
 }
 
@@ -50,7 +53,8 @@ QRect WindowRect(const QWidget* widget) { return QRect(widget->mapTo(widget->win
 
 void AddLooks() {
   QTest::addColumn<QString>("look");
-  for (const char* look : {"splash", "panels", "backdrop"}) QTest::newRow(look) << QString(look);
+  for (const char* look : {"splash", "panels", "backdrop"})
+    QTest::newRow(look) << QString(look);
 }
 
 void CheckBuiltForm(const TForm& form) {
@@ -60,15 +64,18 @@ void CheckBuiltForm(const TForm& form) {
     const QString parent = row.Parent ? QString(row.Parent) : form.objectName();
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->pos(), QPoint(row.Left, row.Top));
-    if (row.Kind != TControlKind::Label) QCOMPARE(widget->size(), QSize(row.Width, row.Height));
+    if (row.Kind != TControlKind::Label)
+      QCOMPARE(widget->size(), QSize(row.Width, row.Height));
     QCOMPARE(widget->isHidden(), !row.Visible);
   }
   // Pictures and labels lie beneath every panel, input and button of the same parent.
   for (auto* painted : form.findChildren<QWidget*>()) {
-    if (!PaintsOnItsParent(painted)) continue;
+    if (!PaintsOnItsParent(painted))
+      continue;
     for (auto* sibling : painted->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!PaintsOnItsParent(sibling) && RowNamed(form.Definition(), qPrintable(sibling->objectName())))
-        QVERIFY2(StackIndex(painted) < StackIndex(sibling), qPrintable(painted->objectName() + " under " + sibling->objectName()));
+        QVERIFY2(StackIndex(painted) < StackIndex(sibling),
+                 qPrintable(painted->objectName() + " under " + sibling->objectName()));
   }
 }
 
@@ -84,8 +91,8 @@ private slots:
   void everyNeededControlIsThereWithItsKind() {
     QFETCH(QString, look);
     const TLook& definitions = LookNamed(look.toStdString());
-    for (const auto& [definition, needs] : {std::pair{&definitions.QuizWindow, &QuizWindowNeeds},
-                                            std::pair{&definitions.StartPage, &StartPageNeeds}}) {
+    for (const auto& [definition, needs] :
+         {std::pair{&definitions.QuizWindow, &QuizWindowNeeds}, std::pair{&definitions.StartPage, &StartPageNeeds}}) {
       for (const auto& need : *needs) {
         const TControlRow* row = RowNamed(*definition, need.Name);
         QVERIFY2(row, need.Name);
@@ -103,9 +110,11 @@ private slots:
       QCOMPARE(form->windowTitle(), QString(definition.Caption));
       QCOMPARE(form->size(), QSize(definition.ClientWidth, definition.ClientHeight));
       for (const char* handler : {definition.OnCreate, definition.OnActivate, definition.OnClose})
-        if (handler) QVERIFY2(form->HasHandler(handler), handler);
+        if (handler)
+          QVERIFY2(form->HasHandler(handler), handler);
       for (const auto& row : definition.Controls)
-        if (row.OnClick) QVERIFY2(form->HasHandler(row.OnClick), row.OnClick);
+        if (row.OnClick)
+          QVERIFY2(form->HasHandler(row.OnClick), row.OnClick);
       CheckBuiltForm(*form);
     }
   }

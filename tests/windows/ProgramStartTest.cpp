@@ -25,7 +25,8 @@ private slots:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
-    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    if (!display.isEmpty())
+      environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     QProcess program;
     program.setProcessEnvironment(environment);

@@ -1,8 +1,8 @@
 // The program as a player meets it: start page, quiz window, a whole game by mouse
 // and by keyboard, the result, another game, and the ways out.
 
-#include "Looks.h"
 #include "QuizProgram.h"
+#include "Looks.h"
 #include "WindowsTests.h"
 
 #include <QDir>
@@ -15,7 +15,8 @@ namespace {
 void PressEnter(TForm* form) { QTest::keyClick(form->windowHandle(), Qt::Key_Return); }
 
 void TypeText(QWidget* widget, const QString& text) {
-  for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void ClickOk(TQuizProgram& program) {
@@ -38,7 +39,8 @@ private slots:
 
   void startsOnTheStartPage_data() {
     QTest::addColumn<QString>("look");
-    for (const char* look : {"splash", "panels", "backdrop"}) QTest::newRow(look) << QString(look);
+    for (const char* look : {"splash", "panels", "backdrop"})
+      QTest::newRow(look) << QString(look);
   }
   void startsOnTheStartPage() {
     QFETCH(QString, look);
@@ -50,7 +52,8 @@ private slots:
     QVERIFY(program.Form2->GroupBox1->isVisible());
     QVERIFY(!program.Form2->GroupBox2->isVisible());
     QCOMPARE(program.Form1->Game.QuestionCount, 1);
-    for (TPictureBox* box : {program.Form1->Image1, program.Form1->Image2, program.Form1->Image3, program.Form1->Image4})
+    for (TPictureBox* box :
+         {program.Form1->Image1, program.Form1->Image2, program.Form1->Image3, program.Form1->Image4})
       QVERIFY2(box->HasPicture(), qPrintable(box->objectName()));
     QVERIFY(program.Errors.empty());
   }
@@ -67,7 +70,8 @@ private slots:
     QFETCH(QString, look);
     QFETCH(bool, advanced);
     TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
-    if (advanced) QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
+    if (advanced)
+      QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(program.Form2->RadioButton2->Checked(), advanced);
     ClickOk(program);
     QVERIFY(!program.Form2->isVisible());
@@ -180,7 +184,8 @@ private slots:
 
   void everyWayOutEndsTheProgram_data() {
     QTest::addColumn<QString>("way");
-    for (const char* way : {"close quiz window", "close start page", "close start page on result", "Konec", "Enter on Konec"})
+    for (const char* way :
+         {"close quiz window", "close start page", "close start page on result", "Konec", "Enter on Konec"})
       QTest::newRow(way) << QString(way);
   }
   void everyWayOutEndsTheProgram() {
@@ -195,11 +200,13 @@ private slots:
       } else {
         program.Form2->ShowResult("Začátečník: Skore: 0 / 39");
         QVERIFY(WaitActive(*program.Form2));
-        if (way == "Konec") QTest::mouseClick(program.Form2->Button2, Qt::LeftButton);
+        if (way == "Konec")
+          QTest::mouseClick(program.Form2->Button2, Qt::LeftButton);
         else if (way == "Enter on Konec") {
           program.Form2->Button2->setFocus();
           PressEnter(program.Form2.get());
-        } else program.Form2->close();
+        } else
+          program.Form2->close();
       }
     });
     QTimer::singleShot(5000, [&] { QApplication::exit(1); }); // only if nothing ended it
@@ -219,7 +226,8 @@ private slots:
     PickInList(program, "Bob koňský");
     QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton);
     QCOMPARE(program.Errors.size(), size_t{2});
-    QVERIFY(program.Errors[1].Text.startsWith("Cannot open file obr/0/") || program.Errors[1].Text == "Cannot open file obr/neni.jpg.");
+    QVERIFY(program.Errors[1].Text.startsWith("Cannot open file obr/0/") ||
+            program.Errors[1].Text == "Cannot open file obr/neni.jpg.");
     QCOMPARE(program.Form1->Label6->Text(), QString("2. semínko"));
     QVERIFY(!program.Form1->Image1->HasPicture());
   }

@@ -29,7 +29,8 @@ TComparison Compare(const QImage& actual, const QImage& reference) {
   for (int y = 0; y < actual.height(); ++y)
     for (int x = 0; x < actual.width(); ++x) {
       const QRgb a = actual.pixel(x, y), r = reference.pixel(x, y);
-      const int d = std::max({std::abs(qRed(a) - qRed(r)), std::abs(qGreen(a) - qGreen(r)), std::abs(qBlue(a) - qBlue(r))});
+      const int d =
+          std::max({std::abs(qRed(a) - qRed(r)), std::abs(qGreen(a) - qGreen(r)), std::abs(qBlue(a) - qBlue(r))});
       if (d > ChannelTolerance) {
         ++result.DifferingPixels;
         result.Difference.setPixel(x, y, qRgb(255, 0, 0));
@@ -76,7 +77,8 @@ private slots:
 
   void windowsLookAsReviewed_data() {
     QTest::addColumn<QString>("look");
-    for (const char* look : {"splash", "panels", "backdrop"}) QTest::newRow(look) << QString(look);
+    for (const char* look : {"splash", "panels", "backdrop"})
+      QTest::newRow(look) << QString(look);
   }
   void windowsLookAsReviewed() {
     QFETCH(QString, look);
@@ -98,7 +100,8 @@ private slots:
       TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
       QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
       QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
-      if (look == "splash") QTest::mouseClick(program.Form1->Control<TPushButton>("Button1"), Qt::LeftButton);
+      if (look == "splash")
+        QTest::mouseClick(program.Form1->Control<TPushButton>("Button1"), Qt::LeftButton);
       QTest::mouseClick(program.Form1->Edit1, Qt::LeftButton);
       QTest::keyClicks(program.Form1->Edit1, "Bob");
       CheckAgainstReference(program.Form1.get(), look + "-quiz-question-text");

@@ -10,7 +10,8 @@
 using TTestObjectFactory = std::function<std::unique_ptr<QObject>()>;
 std::vector<TTestObjectFactory>& WindowTestObjects();
 
-template <class T>
-struct TRegisterWindowTest {
-  TRegisterWindowTest() { WindowTestObjects().push_back([] { return std::make_unique<T>(); }); }
+template <class T> struct TRegisterWindowTest {
+  TRegisterWindowTest() {
+    WindowTestObjects().push_back([] { return std::make_unique<T>(); });
+  }
 };

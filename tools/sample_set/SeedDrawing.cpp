@@ -15,9 +15,7 @@ QPainterPath OutlinePath(TOutline outline, double l, double w) {
   QPainterPath path;
   switch (outline) {
   case TOutline::Oval:
-  case TOutline::Lens:
-    path.addEllipse(QPointF(0, 0), x, y);
-    break;
+  case TOutline::Lens: path.addEllipse(QPointF(0, 0), x, y); break;
   case TOutline::Kidney:
     path.moveTo(-x, 0);
     path.cubicTo(-x, -1.3 * y, x, -1.3 * y, x, 0);
@@ -182,7 +180,8 @@ void DrawSurface(QPainter& p, const TSeedLook& look, double l, double w, const Q
     p.setPen(QPen(QColor(250, 240, 215, 170), std::max(0.5, line * 0.6)));
     for (int i = 0; i < 9; ++i) {
       const double a = random.Between(-0.6, 0.6);
-      p.drawLine(QPointF(x * 0.9, a * y * 0.5), QPointF(x * 0.9 + w * 0.22 * std::cos(a), a * y * 0.5 + w * 0.22 * std::sin(a)));
+      p.drawLine(QPointF(x * 0.9, a * y * 0.5),
+                 QPointF(x * 0.9 + w * 0.22 * std::cos(a), a * y * 0.5 + w * 0.22 * std::sin(a)));
     }
   }
 }
@@ -207,16 +206,16 @@ void DrawSeed(QPainter& p, const TSeedLook& look, const TSeedPlacement& placemen
 
   // The shadow falls to the lower right; two soft layers stand in for a blur.
   p.setPen(Qt::NoPen);
-  const QPointF shadowOffset = p.transform().inverted().map(QPointF(w * 0.12, w * 0.16)) -
-                               p.transform().inverted().map(QPointF(0, 0));
+  const QPointF shadowOffset =
+      p.transform().inverted().map(QPointF(w * 0.12, w * 0.16)) - p.transform().inverted().map(QPointF(0, 0));
   p.setBrush(QColor(0, 0, 0, 40));
   p.drawPath(outline.translated(shadowOffset * 1.4));
   p.setBrush(QColor(0, 0, 0, 50));
   p.drawPath(outline.translated(shadowOffset * 0.8));
 
   // Lit from the upper left of the picture, whichever way the seed lies.
-  const QPointF light = p.transform().inverted().map(QPointF(-w * 0.3, -w * 0.3)) -
-                        p.transform().inverted().map(QPointF(0, 0));
+  const QPointF light =
+      p.transform().inverted().map(QPointF(-w * 0.3, -w * 0.3)) - p.transform().inverted().map(QPointF(0, 0));
   QRadialGradient body(light, std::max(l, w) * 0.75);
   body.setColorAt(0, base.lighter(125));
   body.setColorAt(0.55, base);

@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QString>
 
-QImage HandfulView(const TSeedLook& look, QSize size, TRandom& random);    // slot 0
-QImage CloseUpView(const TSeedLook& look, QSize size, TRandom& random);    // slot 1
+QImage HandfulView(const TSeedLook& look, QSize size, TRandom& random);      // slot 0
+QImage CloseUpView(const TSeedLook& look, QSize size, TRandom& random);      // slot 1
 QImage RowWithScaleView(const TSeedLook& look, QSize size, TRandom& random); // slot 2
-QImage SingleSeedView(const TSeedLook& look, QSize size, TRandom& random); // slot 3
+QImage SingleSeedView(const TSeedLook& look, QSize size, TRandom& random);   // slot 3
 
 // Says plainly that there is no picture.
 QImage PlaceholderView(QSize size, const QString& text);

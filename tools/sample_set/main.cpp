@@ -23,7 +23,8 @@ constexpr int Quality = 85;
 // Sizes cycle through the seeds so every display mode meets pictures both larger and
 // smaller than its box: slots 0 and 1 go into 233x233 (fit, centred), slot 2 into
 // 460x260 (plain), slot 3 into a tall box of about 169x297 (fit).
-const std::vector<QSize> PairSizes = {{320, 240}, {233, 233}, {200, 150}, {480, 360}, {240, 320}, {180, 180}, {400, 300}};
+const std::vector<QSize> PairSizes = {{320, 240}, {233, 233}, {200, 150}, {480, 360},
+                                      {240, 320}, {180, 180}, {400, 300}};
 const std::vector<QSize> RowSizes = {{460, 260}, {520, 300}, {400, 220}, {460, 260}, {560, 320}};
 const std::vector<QSize> TallSizes = {{169, 297}, {300, 528}, {140, 250}, {200, 352}, {165, 290}};
 

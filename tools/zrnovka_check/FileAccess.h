@@ -11,7 +11,7 @@
 enum class TEntryKind {
   Regular,
   Folder,
-  Special,      // a pipe, a device or a socket: reading it could block or never end
+  Special, // a pipe, a device or a socket: reading it could block or never end
   Missing,
   DanglingLink, // a link whose target does not exist
   LinkLoop,     // links that lead back to themselves
@@ -21,9 +21,9 @@ enum class TEntryKind {
 
 struct TEntry {
   TEntryKind Kind = TEntryKind::Unknown;
-  std::uintmax_t Size = 0;    // for a regular file
-  std::string LinkTarget;     // for a link that leads nowhere
-  std::error_code Error;      // for NoAccess and Unknown
+  std::uintmax_t Size = 0; // for a regular file
+  std::string LinkTarget;  // for a link that leads nowhere
+  std::error_code Error;   // for NoAccess and Unknown
 };
 
 TEntry LookAt(const std::filesystem::path& path);

@@ -113,20 +113,11 @@ void ExplainRefusal(const fs::path& path, const TEntry& entry, TFileInspection& 
     inspection.Findings.push_back(entry.Kind == TEntryKind::LinkLoop ? TFinding::LinkLoop : TFinding::DanglingLink);
     inspection.LinkTarget = entry.LinkTarget;
     return;
-  case TEntryKind::NoAccess:
-    inspection.Findings.push_back(TFinding::NoAccess);
-    return;
-  case TEntryKind::Folder:
-    inspection.Findings.push_back(TFinding::Folder);
-    return;
-  case TEntryKind::Special:
-    inspection.Findings.push_back(TFinding::SpecialFile);
-    return;
-  case TEntryKind::Unknown:
-    NoteReadError(entry.Error, inspection);
-    return;
-  case TEntryKind::Regular:
-    break;
+  case TEntryKind::NoAccess: inspection.Findings.push_back(TFinding::NoAccess); return;
+  case TEntryKind::Folder: inspection.Findings.push_back(TFinding::Folder); return;
+  case TEntryKind::Special: inspection.Findings.push_back(TFinding::SpecialFile); return;
+  case TEntryKind::Unknown: NoteReadError(entry.Error, inspection); return;
+  case TEntryKind::Regular: break;
   }
   const THeaderRead read = ReadHeader(path);
   if (read.Start.Error) {
@@ -202,8 +193,9 @@ TFileInspection Inspect(const fs::path& folder, const std::string& relativePath,
   }
   try {
     // Decoded for the box, like the programs do: the same limits and work budget apply.
-    const TDecodedPicture picture =
-        LoadPictureFile(path.string(), [&](int width, int height) { return DrawnSize({width, height}, box); });
+    const TDecodedPicture picture = LoadPictureFile(path.string(), [&](int width, int height) {
+      return DrawnSize({width, height}, box);
+    });
     InspectLoadedPicture(path, picture, box, inspection);
   } catch (const TPictureError& error) {
     inspection.LoadError = AsTheGameShowsIt(error.what(), path.string(), relativePath);

@@ -15,20 +15,20 @@ enum class TFinding {
   Missing,
   DanglingLink,
   LinkLoop,
-  NoAccess,        // a folder on the way may not be entered
-  Unreadable,      // the file may not be read
-  ReadError,       // reading failed (a disk error, say); SystemError says how
-  Folder,          // a folder stands at the path
-  SpecialFile,     // a pipe, a device or a socket stands at the path
+  NoAccess,    // a folder on the way may not be entered
+  Unreadable,  // the file may not be read
+  ReadError,   // reading failed (a disk error, say); SystemError says how
+  Folder,      // a folder stands at the path
+  SpecialFile, // a pipe, a device or a socket stands at the path
   Empty,
-  NotJpeg,         // ForeignFormat names what it is, when known
-  PrintColours,    // CMYK, made for a printer
+  NotJpeg,      // ForeignFormat names what it is, when known
+  PrintColours, // CMYK, made for a printer
   UnusualPrecision,
   UnsupportedCoding,
-  HeaderCut,       // the file ends before the description of the image does
+  HeaderCut, // the file ends before the description of the image does
   TooManyPixels,
-  Refused,         // anything else the programs' loader refuses; LoadError says what
-  CouldNotCheck,   // the check itself failed (out of memory); SystemError says how
+  Refused,       // anything else the programs' loader refuses; LoadError says what
+  CouldNotCheck, // the check itself failed (out of memory); SystemError says how
   // The game shows it, but not as intended.
   BreaksOff,
   Damaged,
@@ -41,16 +41,16 @@ enum class TFinding {
 bool StopsTheGame(TFinding finding);
 
 struct TFileInspection {
-  std::vector<TFinding> Findings; // empty: the file is fine
-  std::string LoadError;          // the game's error report, word for word; empty when it loads
+  std::vector<TFinding> Findings;               // empty: the file is fine
+  std::string LoadError;                        // the game's error report, word for word; empty when it loads
   std::optional<std::string> SameNameOtherCase; // for a missing file: "7.JPG" beside it
-  std::string LinkTarget;         // where a link that leads nowhere points
-  std::string ForeignFormat;      // "PNG", "GIF"... for a file that is not a JPEG
-  std::string SystemError;        // the system's words for a read error
+  std::string LinkTarget;                       // where a link that leads nowhere points
+  std::string ForeignFormat;                    // "PNG", "GIF"... for a file that is not a JPEG
+  std::string SystemError;                      // the system's words for a read error
   std::optional<std::uint8_t> FrameMarker;
   int Precision = 8;
   int ExifOrientation = 1;
-  TSize Picture;                  // the size the file states
+  TSize Picture; // the size the file states
   std::int64_t TimesTheShownPixels = 0;
 
   bool IsFine() const { return Findings.empty(); }

@@ -8,7 +8,6 @@ std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
 std::string SizeText(TSize size) { return std::to_string(size.Width) + " × " + std::to_string(size.Height); }
 
-
 std::string CodingName(std::uint8_t frameMarker) {
   switch (frameMarker) {
   case 0xC1: return "rozšířený sekvenční JPEG";
@@ -34,7 +33,8 @@ std::string HowItShows(int orientation) {
 // ImageMagick is told the format, since the name says ".jpg" whatever the file holds.
 std::string ConvertCommand(const std::string& format, const std::string& path) {
   std::string lower = format;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return "convert " + lower + ":" + path + " -quality 90 " + path;
 }
 
@@ -67,10 +67,8 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
             "opravte odkaz, nebo místo něj uložte samotný obrázek"};
   case TFinding::LinkLoop:
     return {"Je to odkaz, který vede v kruhu zpět sám na sebe.", "místo odkazu uložte samotný obrázek"};
-  case TFinding::NoAccess:
-    return {"Do složky, ve které leží, nemáte přístup.", "chmod -R a+rX obr"};
-  case TFinding::Unreadable:
-    return {"Nemáte oprávnění soubor číst.", "chmod a+r " + path};
+  case TFinding::NoAccess: return {"Do složky, ve které leží, nemáte přístup.", "chmod -R a+rX obr"};
+  case TFinding::Unreadable: return {"Nemáte oprávnění soubor číst.", "chmod a+r " + path};
   case TFinding::ReadError:
     return {"Soubor nejde přečíst (" + inspection.SystemError + "); disk nebo kopie může být vadná.", CopyAgain};
   case TFinding::Folder:
@@ -78,11 +76,11 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
   case TFinding::SpecialFile:
     return {"Místo obrázku je tu zvláštní soubor (zařízení nebo roura), ne obyčejný soubor.",
             "uložte sem obyčejný obrázek JPEG"};
-  case TFinding::Empty:
-    return {"Soubor je prázdný (0 bajtů), nejspíš se nedokopíroval.", CopyAgain};
+  case TFinding::Empty: return {"Soubor je prázdný (0 bajtů), nejspíš se nedokopíroval.", CopyAgain};
   case TFinding::NotJpeg:
     if (inspection.ForeignFormat.empty())
-      return {"Není to obrázek JPEG ani jiný známý obrázek, jen má příponu .jpg.", "nahraďte ho fotografií uloženou jako JPEG"};
+      return {"Není to obrázek JPEG ani jiný známý obrázek, jen má příponu .jpg.",
+              "nahraďte ho fotografií uloženou jako JPEG"};
     if (inspection.ForeignFormat == "PDF")
       return {"Není to obrázek JPEG, ale dokument PDF.", "nahraďte ho fotografií uloženou jako JPEG"};
     return {"Není to obrázek JPEG, ale " + inspection.ForeignFormat + ", jen má příponu .jpg.",
@@ -100,14 +98,11 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
   case TFinding::TooManyPixels:
     return {"Obrázek je obrovský (" + SizeText(inspection.Picture) + " pixelů); tolik jich hra nenačte.",
             ShrinkCommand(path, box)};
-  case TFinding::Refused:
-    return {"Obrázek je poškozený.", SaveAgainFromOriginal};
-  case TFinding::CouldNotCheck:
-    return {"Soubor se nepodařilo zkontrolovat (" + inspection.SystemError + ").", {}};
+  case TFinding::Refused: return {"Obrázek je poškozený.", SaveAgainFromOriginal};
+  case TFinding::CouldNotCheck: return {"Soubor se nepodařilo zkontrolovat (" + inspection.SystemError + ").", {}};
   case TFinding::BreaksOff:
     return {"Soubor je useknutý: data končí dřív než obrázek, takže hra jeho zbytek ukáže šedě.", CopyAgain};
-  case TFinding::Damaged:
-    return {"Data obrázku jsou místy poškozená; hra ho ukáže s vadami.", CopyAgain};
+  case TFinding::Damaged: return {"Data obrázku jsou místy poškozená; hra ho ukáže s vadami.", CopyAgain};
   case TFinding::NotBaseline:
     return {"Je to " + CodingName(inspection.FrameMarker.value_or(0)) +
                 "; hra ho ukáže, ale obyčejný JPEG (baseline) načte rychleji.",

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -33,9 +33,10 @@ private:
 std::string SlotHeading(int slot) {
   const TSlotBox box = LargestBoxOfSlot(slot);
   const std::string size = std::to_string(box.Size.Width) + " × " + std::to_string(box.Size.Height);
-  const std::string how = box.Mode == TDisplayMode::Fit
-                              ? "větší obrázek se do něj zmenší"
-                              : "obrázek se kreslí ve skutečné velikosti od levého horního rohu, co přečnívá, není vidět";
+  const std::string how =
+      box.Mode == TDisplayMode::Fit
+          ? "větší obrázek se do něj zmenší"
+          : "obrázek se kreslí ve skutečné velikosti od levého horního rohu, co přečnívá, není vidět";
   return "Složka obr/" + std::to_string(slot) + " (rámeček " + size + "; " + how + ")";
 }
 
@@ -109,8 +110,8 @@ std::string Verdict(std::int64_t stopping, std::int64_t warned) {
 void WriteFile(TReportWriter& out, const TInspectedPicture& picture, bool stopping) {
   const TFileInspection& inspection = picture.Inspection;
   const TSlotBox box = LargestBoxOfSlot(picture.Needed.Slots.front());
-  const std::string what = picture.Needed.IsPlaceholder() ? "zástupný obrázek " + WhatItShows(picture.Needed)
-                                                          : WhatItShows(picture.Needed);
+  const std::string what =
+      picture.Needed.IsPlaceholder() ? "zástupný obrázek " + WhatItShows(picture.Needed) : WhatItShows(picture.Needed);
   out.Line("  " + picture.Needed.Path + " (" + what + ")");
   bool quoted = false;
   for (const TFinding finding : inspection.Findings) {
@@ -138,9 +139,9 @@ void WriteFolderProblem(TReportWriter& out, const TSetInspection& set, const TFo
   out.Line("  " + problem.Path + "/ (" + Counted(files, "soubor", "soubory", "souborů") + ")");
   out.Line("    " + FolderCause(problem.Path, problem.Entry));
   out.Line("    Hra ohlásí u každého z nich chybu jako: „" + firstError + "“");
-  out.Line(problem.Entry.Kind == TEntryKind::NoAccess ? "    Oprava: chmod -R a+rX obr"
-                                                      : "    Oprava: vytvořte složku " + problem.Path +
-                                                            " a uložte do ní obrázky");
+  out.Line(problem.Entry.Kind == TEntryKind::NoAccess
+               ? "    Oprava: chmod -R a+rX obr"
+               : "    Oprava: vytvořte složku " + problem.Path + " a uložte do ní obrázky");
 }
 
 void WriteEveryFile(TReportWriter& out, const TSetInspection& set) {

@@ -21,8 +21,8 @@ struct TFolderProblem {
 };
 
 struct TSetInspection {
-  std::filesystem::path Folder;     // the working directory the set was checked from
-  TEntry PictureFolder;             // what "obr" is; a folder when all is well
+  std::filesystem::path Folder;        // the working directory the set was checked from
+  TEntry PictureFolder;                // what "obr" is; a folder when all is well
   bool LooksLikePictureFolder = false; // Folder is itself an "obr" (a common mix-up)
   std::vector<TFolderProblem> SlotFolderProblems;
   std::vector<TInspectedPicture> Pictures;

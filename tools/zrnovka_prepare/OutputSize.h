@@ -8,8 +8,8 @@
 #include "DisplayGeometry.h"
 
 struct TOutputSize {
-  TSize Scaled;         // the whole photo scaled to this first
-  TRect Cut;            // then this part of it is kept (all of it unless cropped)
+  TSize Scaled; // the whole photo scaled to this first
+  TRect Cut;    // then this part of it is kept (all of it unless cropped)
   bool Cropped = false;
 };
 

@@ -10,8 +10,8 @@
 #include <QPainter>
 
 #include <cstring>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,14 +27,10 @@ TSize Swapped(TSize size) { return {size.Height, size.Width}; }
 std::string ReaderError(const QImageReader& reader) {
   switch (reader.error()) {
   case QImageReader::FileNotFoundError:
-  case QImageReader::DeviceError:
-    return "soubor nelze otevřít";
-  case QImageReader::UnsupportedFormatError:
-    return "neznámý formát";
-  case QImageReader::InvalidDataError:
-    return "poškozená data";
-  default:
-    return reader.errorString().toStdString();
+  case QImageReader::DeviceError: return "soubor nelze otevřít";
+  case QImageReader::UnsupportedFormatError: return "neznámý formát";
+  case QImageReader::InvalidDataError: return "poškozená data";
+  default: return reader.errorString().toStdString();
   }
 }
 

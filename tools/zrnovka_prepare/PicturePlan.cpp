@@ -106,8 +106,8 @@ void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, const std
     if (given != teachers.end()) {
       const TPhotoHeader header = ReadPhotoHeader(given->second);
       if (header.Readable) {
-        plan.Placeholders.push_back({target, slot, given->second, given->second.filename().string(), header.Upright,
-                                     header.Turned});
+        plan.Placeholders.push_back(
+            {target, slot, given->second, given->second.filename().string(), header.Upright, header.Turned});
         continue;
       }
       plan.Problems.push_back({TProblemKind::Unreadable, given->second.filename().string(), header.Error});

@@ -12,14 +12,14 @@
 #include <vector>
 
 struct TPlannedPicture {
-  std::string Target;             // relative to the output folder, "obr/3/7.jpg"
-  int Slot = 0;                   // whose box it is made for
+  std::string Target; // relative to the output folder, "obr/3/7.jpg"
+  int Slot = 0;       // whose box it is made for
   std::filesystem::path Source;
-  std::string SourceShown;        // relative to the teacher's folder, or the sample set's path
+  std::string SourceShown; // relative to the teacher's folder, or the sample set's path
   TSize Upright;
-  bool Turned = false;            // stands upright only by its orientation tag
+  bool Turned = false; // stands upright only by its orientation tag
   TSlotChoice Choice = TSlotChoice::None;
-  bool CopiedAsIs = false;        // a placeholder of the sample set, already as it should be
+  bool CopiedAsIs = false; // a placeholder of the sample set, already as it should be
 };
 
 struct TSeedPlan {

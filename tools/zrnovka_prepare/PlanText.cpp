@@ -16,25 +16,18 @@ std::string SizeText(TSize size) { return std::to_string(size.Width) + " × " + 
 std::string FolderNote(const TSeedPlan& seed) {
   const std::string folder = "složka „" + seed.FolderName + "“";
   switch (seed.Match) {
-  case TNameMatch::Forgiving:
-    return folder + ", jméno rozpoznáno bez ohledu na velikost písmen, diakritiku a mezery";
-  case TNameMatch::Index:
-    return folder + ", podle čísla semene";
-  default:
-    return folder;
+  case TNameMatch::Forgiving: return folder + ", jméno rozpoznáno bez ohledu na velikost písmen, diakritiku a mezery";
+  case TNameMatch::Index: return folder + ", podle čísla semene";
+  default: return folder;
   }
 }
 
 std::string ChoiceNote(TSlotChoice choice, int slot) {
   switch (choice) {
-  case TSlotChoice::Pinned:
-    return "; z podsložky " + std::to_string(slot);
-  case TSlotChoice::Tallest:
-    return "; nejvyšší";
-  case TSlotChoice::Widest:
-    return "; nejširší";
-  default:
-    return "";
+  case TSlotChoice::Pinned: return "; z podsložky " + std::to_string(slot);
+  case TSlotChoice::Tallest: return "; nejvyšší";
+  case TSlotChoice::Widest: return "; nejširší";
+  default: return "";
   }
 }
 

@@ -15,16 +15,16 @@ enum class TProblemKind {
   PinnedTwice,         // more than one photo in a slot folder
   TooManyPhotos,
   TooFewPhotos,
-  NoPlaceholder,       // neither the teacher nor a sample set gave one
-  NotConverted,        // the photo could not be read or the picture not written
-  TeachersFileKept,    // the output already has that file and the tool did not make it
+  NoPlaceholder,    // neither the teacher nor a sample set gave one
+  NotConverted,     // the photo could not be read or the picture not written
+  TeachersFileKept, // the output already has that file and the tool did not make it
 };
 
 struct TProblem {
   TProblemKind Kind;
-  std::string Subject;    // the folder or file, relative to the folder it was found in
-  std::string Detail{};   // the other folder, the reader's message, the slot...
-  int Photos = 0;         // for too many / too few: photos found and photos needed
+  std::string Subject;  // the folder or file, relative to the folder it was found in
+  std::string Detail{}; // the other folder, the reader's message, the slot...
+  int Photos = 0;       // for too many / too few: photos found and photos needed
   int Needed = 0;
 };
 

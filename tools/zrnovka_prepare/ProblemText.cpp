@@ -11,8 +11,7 @@ std::string ProblemText(const TProblem& problem) {
     return subject + "žádné semeno se tak nejmenuje ani nemá takové číslo (0–38); složka vynechána.";
   case TProblemKind::AmbiguousFolderName:
     return subject + "jméno se podobá více semenům; pojmenujte složku přesně jako v seznamu semen nebo číslem.";
-  case TProblemKind::SeedTwice:
-    return subject + "totéž semeno jako složka „" + problem.Detail + "“; vynechány obě.";
+  case TProblemKind::SeedTwice: return subject + "totéž semeno jako složka „" + problem.Detail + "“; vynechány obě.";
   case TProblemKind::StrayFile:
     return subject + "soubor mimo složky semen (zástupné obrázky se jmenují neni a neni2); vynechán.";
   case TProblemKind::UnknownSubfolder:
@@ -22,8 +21,7 @@ std::string ProblemText(const TProblem& problem) {
   case TProblemKind::PinnedToPlaceholder:
     return subject + "semeno nemá vlastní obrázek " + problem.Detail +
            ", hra tam ukazuje zástupný obrázek; semeno vynecháno.";
-  case TProblemKind::PinnedTwice:
-    return subject + "v podsložce smí být jen jeden snímek; semeno vynecháno.";
+  case TProblemKind::PinnedTwice: return subject + "v podsložce smí být jen jeden snímek; semeno vynecháno.";
   case TProblemKind::TooManyPhotos:
   case TProblemKind::TooFewPhotos:
     return subject + photos + " na " + places + " semene (" +
@@ -31,8 +29,7 @@ std::string ProblemText(const TProblem& problem) {
            "; které kam, nelze odhadnout); semeno vynecháno.";
   case TProblemKind::NoPlaceholder:
     return subject + "zástupný obrázek jste nedodali a vzorová sada nebyla nalezena (zadejte --sample-set).";
-  case TProblemKind::NotConverted:
-    return subject + "obrázek nelze převést (" + problem.Detail + "); nezapsán.";
+  case TProblemKind::NotConverted: return subject + "obrázek nelze převést (" + problem.Detail + "); nezapsán.";
   case TProblemKind::TeachersFileKept:
     return subject + "soubor už ve výstupní složce je a nevytvořil ho tento nástroj; ponechán beze změny.";
   }

@@ -16,9 +16,7 @@ bool SeedHasOwnPicture(int seed, int slot) {
 namespace {
 
 // Width over height compared without rounding: a before b when a is taller.
-bool Taller(TSize a, TSize b) {
-  return std::int64_t{a.Width} * b.Height < std::int64_t{b.Width} * a.Height;
-}
+bool Taller(TSize a, TSize b) { return std::int64_t{a.Width} * b.Height < std::int64_t{b.Width} * a.Height; }
 
 // The unassigned photo that is first by the order, the earlier name winning a tie.
 template <typename TBefore>

@@ -76,46 +76,71 @@ TEST(InspectPictureFile, TellsEachTroubleByItsCauseAndQuotesTheGameWordForWord) 
       {"whole baseline", Bytes(baseline), {}, ""},
       {"whole progressive", Bytes(progressive), {TFinding::NotBaseline}, ""},
       {"baseline cut halfway", Bytes(CutHalfwayThroughTheData(baseline)), {TFinding::BreaksOff}, ""},
-      {"progressive cut halfway", Bytes(CutHalfwayThroughTheData(progressive)),
-       {TFinding::BreaksOff, TFinding::NotBaseline}, ""},
-      {"cut, then closed with an end marker", Bytes(ClosedWithEndMarker(CutHalfwayThroughTheData(baseline))),
-       {TFinding::BreaksOff}, ""},
+      {"progressive cut halfway",
+       Bytes(CutHalfwayThroughTheData(progressive)),
+       {TFinding::BreaksOff, TFinding::NotBaseline},
+       ""},
+      {"cut, then closed with an end marker",
+       Bytes(ClosedWithEndMarker(CutHalfwayThroughTheData(baseline))),
+       {TFinding::BreaksOff},
+       ""},
       {"bad codes inside the data", Bytes(WithBadHuffmanCodes(baseline)), {TFinding::Damaged}, ""},
       {"rotated by its EXIF tag", Bytes(WithExifOrientation(baseline, 8, true)), {TFinding::Rotated}, ""},
-      {"missing", [](const TScratchFolder& folder, const fs::path&) { folder.Write("obr/3/4.jpg", {}); },
-       {TFinding::Missing}, cannotOpen},
-      {"a link to nowhere", [](const TScratchFolder& folder, const fs::path& file) {
+      {"missing",
+       [](const TScratchFolder& folder, const fs::path&) { folder.Write("obr/3/4.jpg", {}); },
+       {TFinding::Missing},
+       cannotOpen},
+      {"a link to nowhere",
+       [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write("obr/3/4.jpg", {});
          fs::create_symlink("gone.jpg", file);
-       }, {TFinding::DanglingLink}, cannotOpen},
-      {"a link to itself", [](const TScratchFolder& folder, const fs::path& file) {
+       },
+       {TFinding::DanglingLink},
+       cannotOpen},
+      {"a link to itself",
+       [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write("obr/3/4.jpg", {});
          fs::create_symlink(file.filename(), file);
-       }, {TFinding::LinkLoop}, cannotOpen},
-      {"a folder by that name", [](const TScratchFolder&, const fs::path& file) { fs::create_directories(file); },
-       {TFinding::Folder}, cannotOpen},
+       },
+       {TFinding::LinkLoop},
+       cannotOpen},
+      {"a folder by that name",
+       [](const TScratchFolder&, const fs::path& file) { fs::create_directories(file); },
+       {TFinding::Folder},
+       cannotOpen},
       // Never handed to the game's loader, which would wait on it for ever.
-      {"a pipe", [](const TScratchFolder& folder, const fs::path& file) {
+      {"a pipe",
+       [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write("obr/3/4.jpg", {});
          ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-       }, {TFinding::SpecialFile}, ""},
+       },
+       {TFinding::SpecialFile},
+       ""},
       {"empty", Bytes({}), {TFinding::Empty}, "JPEG error #41."},
       {"a GIF", Bytes({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}), {TFinding::NotJpeg}, "JPEG error #52."},
       // The kernel answers every read of the unmapped first page with EIO.
-      {"a read error", [](const TScratchFolder& folder, const fs::path& file) {
+      {"a read error",
+       [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write("obr/3/4.jpg", {});
          fs::create_symlink("/proc/self/mem", file);
-       }, {TFinding::ReadError}, "JPEG error #35."},
+       },
+       {TFinding::ReadError},
+       "JPEG error #35."},
       // Sparse: if any of it were read, the test would take minutes and gigabytes. The game
       // reads only as far as the picture goes, so the padding behind it does no harm.
-      {"six gigabytes", [](const TScratchFolder& folder, const fs::path& file) {
+      {"six gigabytes",
+       [](const TScratchFolder& folder, const fs::path& file) {
          folder.Write(Checked, GradientJpeg(16, 16));
          fs::resize_file(file, std::uintmax_t{6} << 30);
-       }, {}, ""},
+       },
+       {},
+       ""},
       {"printing colours (CMYK)", Bytes(CmykJpeg(32, 24)), {TFinding::PrintColours}, "JPEG error #26."},
       {"12-bit samples", Bytes(WithFrameByte(baseline, 4, 12)), {TFinding::UnusualPrecision}, "JPEG error #14."},
       {"lossless coding", Bytes(WithFrameByte(baseline, 1, 0xC3)), {TFinding::UnsupportedCoding}, "JPEG error #59."},
-      {"65500 x 65500 claimed", Bytes(WithClaimedSize(baseline, 65500, 65500)), {TFinding::TooManyPixels},
+      {"65500 x 65500 claimed",
+       Bytes(WithClaimedSize(baseline, 65500, 65500)),
+       {TFinding::TooManyPixels},
        "JPEG error #40."},
       {"cut inside its header", Bytes(CutInsideTheFrameHeader(baseline)), {TFinding::HeaderCut}, "JPEG error #10."},
   };

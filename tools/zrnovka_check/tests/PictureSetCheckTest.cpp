@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "CzechWording.h"
-#include "PrintableText.h"
 #include "PictureSetFixture.h"
+#include "PrintableText.h"
 #include "SetInspection.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +58,8 @@ protected:
     Folder.Write("obr/3/2.jpg", WithExifOrientation(photo, 6, false));
     Folder.Write("obr/0/1.jpg", GradientJpeg(2000, 1600)); // 73 times the 233 x 186 it is shown at
     Folder.Remove("obr/1/1.jpg");
-    Folder.Write("obr/1/1.JPG", photo);  // copied from a system that ignores case
-    Folder.Write("obr/0/4.jpg", photo);  // seed 4 shows the placeholder in obr/0
+    Folder.Write("obr/1/1.JPG", photo); // copied from a system that ignores case
+    Folder.Write("obr/0/4.jpg", photo); // seed 4 shows the placeholder in obr/0
     Folder.Write("obr/neni.jpg", WithExifOrientation(GradientJpeg(120, 200, true), 3, true));
   }
 
@@ -177,7 +177,9 @@ TEST_F(SpoiledSet, EveryFileIsListedOnlyWhenAskedFor) {
 
 TEST_F(SpoiledSet, AFolderThatIsNotThereIsOneFindingAndNamesAreEscaped) {
   fs::remove_all(Folder.Path() / "obr/2");
-  Folder.Write("obr/3/\x1b]0;hacked\x07\x9b" "2J.jpg", {1});
+  Folder.Write("obr/3/\x1b]0;hacked\x07\x9b"
+               "2J.jpg",
+               {1});
   const TRun run = RunCheck({Folder.Path().string()});
   EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
   const char* const lines[] = {
@@ -221,22 +223,28 @@ struct TNoPictureFolderCase {
 
 TEST(ZrnovkaCheck, AFolderWithoutObrIsSaidInOneLine) {
   const TNoPictureFolderCase cases[] = {
-      {"obr itself, handed over by mistake", [](const TScratchFolder& folder) {
+      {"obr itself, handed over by mistake",
+       [](const TScratchFolder& folder) {
          folder.Write("obr/0/0.jpg", GradientJpeg(48, 36));
          folder.Write("obr/3/0.jpg", GradientJpeg(48, 36));
-       }, "obr", "Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check NAD).\n"},
-      {"obr itself, in a folder whose name needs quoting", [](const TScratchFolder& folder) {
+       },
+       "obr",
+       "Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check NAD).\n"},
+      {"obr itself, in a folder whose name needs quoting",
+       [](const TScratchFolder& folder) {
          folder.Write("moje fotky/obr/0/0.jpg", GradientJpeg(48, 36));
          folder.Write("moje fotky/obr/3/0.jpg", GradientJpeg(48, 36));
-       }, "moje fotky/obr",
+       },
+       "moje fotky/obr",
        "Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check 'NAD/moje "
        "fotky').\n"},
       {"no obr at all", [](const TScratchFolder& folder) { folder.Write("fotky/1.jpg", {1}); }, "",
        "Ve složce není složka obr, takže hra tu nenajde žádný obrázek.\n"},
       {"obr is a file", [](const TScratchFolder& folder) { folder.Write("obr", {1}); }, "",
        "obr není složka, ale soubor. Hra proto nenačte žádný obrázek.\n"},
-      {"obr is a link to nowhere", [](const TScratchFolder& folder) { fs::create_symlink("pryč", folder.Path() / "obr"); },
-       "", "obr je odkaz na „pryč“, který neexistuje. Hra proto nenačte žádný obrázek.\n"},
+      {"obr is a link to nowhere",
+       [](const TScratchFolder& folder) { fs::create_symlink("pryč", folder.Path() / "obr"); }, "",
+       "obr je odkaz na „pryč“, který neexistuje. Hra proto nenačte žádný obrázek.\n"},
   };
   for (const TNoPictureFolderCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -295,9 +303,11 @@ TEST(Printable, EscapesControlCharactersAndBrokenBytesAndKeepsCzech) {
       {"Čočka 7.jpg", "Čočka 7.jpg"},
       {"a\nb", "a\\x0Ab"},
       {"\x1b[2J\x7f", "\\x1B[2J\\x7F"},
-      {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},     // the C1 control CSI, well formed
-      {"\xff\xc4", "\\xFF\\xC4"},           // not UTF-8
-      {"\xe2\x82", "\\xE2\\x82"},           // cut inside a character
+      {"\xc2\x9b"
+       "2J",
+       "\\xC2\\x9B2J"},                         // the C1 control CSI, well formed
+      {"\xff\xc4", "\\xFF\\xC4"},               // not UTF-8
+      {"\xe2\x82", "\\xE2\\x82"},               // cut inside a character
       {"\xf0\x9f\x8c\xbe", "\xf0\x9f\x8c\xbe"}, // a sheaf of rice: printable
   };
   for (const auto& [raw, shown] : cases)

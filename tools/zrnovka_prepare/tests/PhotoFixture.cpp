@@ -23,10 +23,10 @@ QImage QuarteredPicture(int width, int height) {
       const bool right = x >= width / 2;
       const bool bottom = y >= height / 2;
       const int texture = (x * 7 + y * 13) % 24;
-      const QRgb quarter = !bottom ? (right ? qRgb(30, 200, 30) : qRgb(220, 30, 30))
-                                   : (right ? qRgb(230, 220, 30) : qRgb(30, 30, 220));
-      picture.setPixel(x, y, qRgb(qRed(quarter) + (qRed(quarter) > 128 ? -texture : texture), qGreen(quarter),
-                                  qBlue(quarter)));
+      const QRgb quarter =
+          !bottom ? (right ? qRgb(30, 200, 30) : qRgb(220, 30, 30)) : (right ? qRgb(230, 220, 30) : qRgb(30, 30, 220));
+      picture.setPixel(
+          x, y, qRgb(qRed(quarter) + (qRed(quarter) > 128 ? -texture : texture), qGreen(quarter), qBlue(quarter)));
     }
   }
   return picture;
@@ -146,8 +146,10 @@ void WriteCompletePhotos(const fs::path& folder, int width, int height, bool sha
     for (int slot = 0; slot < 4; ++slot)
       photos += SeedHasOwnPicture(seed, slot);
     // The tall one and, with slot 2, the wide one, then the others.
-    const std::vector<int> order = photos == 1 ? std::vector<int>{1} : photos == 2 ? std::vector<int>{1, 0}
-                                 : photos == 3 ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 0, 2, 3};
+    const std::vector<int> order = photos == 1   ? std::vector<int>{1}
+                                   : photos == 2 ? std::vector<int>{1, 0}
+                                   : photos == 3 ? std::vector<int>{1, 2, 3}
+                                                 : std::vector<int>{1, 0, 2, 3};
     for (int kind : order) {
       const fs::path path = seedFolder / ("IMG_" + std::to_string(seed * 10 + kind) + ".jpg");
       if (shareFiles && !firsts[static_cast<std::size_t>(kind)].empty()) {

@@ -5,8 +5,8 @@
 #include "JpegMarkers.h"
 #include "Manifest.h"
 #include "PhotoFixture.h"
-#include "PicturePlan.h"
 #include "PictureFixtures.h"
+#include "PicturePlan.h"
 #include "PrepareCommandLine.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +76,19 @@ struct TExpectedPicture {
 
 // The fixture tree's pictures as they must come out (see WriteFixturePhotos).
 const std::vector<TExpectedPicture> FixtureOutput = {
-    {"obr/0/0.jpg", {466, 349}},             // 1200 x 900 within 2 x 233
-    {"obr/1/0.jpg", {90, 90}},               // small PNG, not enlarged
-    {"obr/2/0.jpg", {460, 260}},             // the widest, 400 x 100, cut to the box
-    {"obr/3/0.jpg", {120, 160}},             // the tallest only by its orientation tag
-    {"obr/2/4.jpg", {460, 260}},             // turned by 180 degrees
+    {"obr/0/0.jpg", {466, 349}},                       // 1200 x 900 within 2 x 233
+    {"obr/1/0.jpg", {90, 90}},                         // small PNG, not enlarged
+    {"obr/2/0.jpg", {460, 260}},                       // the widest, 400 x 100, cut to the box
+    {"obr/3/0.jpg", {120, 160}},                       // the tallest only by its orientation tag
+    {"obr/2/4.jpg", {460, 260}},                       // turned by 180 degrees
     {"obr/3/4.jpg", {100, 220}, true, QPoint(50, 10)}, // transparency on white
-    {"obr/2/7.jpg", {460, 260}},             // tag 8, cut
-    {"obr/3/7.jpg", {200, 100}},             // pinned wide
-    {"obr/3/38.jpg", {60, 80}, false},       // grey PNG, written as RGB
+    {"obr/2/7.jpg", {460, 260}},                       // tag 8, cut
+    {"obr/3/7.jpg", {200, 100}},                       // pinned wide
+    {"obr/3/38.jpg", {60, 80}, false},                 // grey PNG, written as RGB
     {"obr/0/17.jpg", {466, 349}},
     {"obr/1/17.jpg", {466, 466}},
     {"obr/3/17.jpg", {338, 450}},
-    {"obr/neni2.jpg", {460, 260}},           // the teacher's placeholder
+    {"obr/neni2.jpg", {460, 260}}, // the teacher's placeholder
 };
 
 TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
@@ -135,11 +135,16 @@ TEST_F(PreparedFixture, DryRunListsEveryTargetWithItsSourceAndWritesNothing) {
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
   EXPECT_FALSE(fs::exists(Output));
   const std::map<std::string, std::string> sources = {
-      {"obr/0/0.jpg", "Bob koňský/a_sklizen.jpg"}, {"obr/1/0.jpg", "Bob koňský/b_detail.png"},
-      {"obr/2/0.jpg", "Bob koňský/c_rada.jpg"},    {"obr/3/0.jpg", "Bob koňský/d_zrno.jpg"},
-      {"obr/2/4.jpg", "cocka  LOUPANA/e.jpg"},     {"obr/3/4.jpg", "cocka  LOUPANA/f.png"},
-      {"obr/2/7.jpg", "7/h.jpg"},                  {"obr/3/7.jpg", "7/3/g.jpg"},
-      {"obr/3/38.jpg", "kramve/i.png"},            {"obr/neni2.jpg", "neni2.png"},
+      {"obr/0/0.jpg", "Bob koňský/a_sklizen.jpg"},
+      {"obr/1/0.jpg", "Bob koňský/b_detail.png"},
+      {"obr/2/0.jpg", "Bob koňský/c_rada.jpg"},
+      {"obr/3/0.jpg", "Bob koňský/d_zrno.jpg"},
+      {"obr/2/4.jpg", "cocka  LOUPANA/e.jpg"},
+      {"obr/3/4.jpg", "cocka  LOUPANA/f.png"},
+      {"obr/2/7.jpg", "7/h.jpg"},
+      {"obr/3/7.jpg", "7/3/g.jpg"},
+      {"obr/3/38.jpg", "kramve/i.png"},
+      {"obr/neni2.jpg", "neni2.png"},
   };
   for (const auto& [target, source] : sources) {
     const std::size_t line = run.Out.find("  " + target + " ");
@@ -165,12 +170,18 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
       {"too many", {{"Sezam/a.jpg", photo}, {"Sezam/b.jpg", tall}}, TProblemKind::TooManyPhotos, "Sezam"},
       {"too few", {{"Lupina/a.jpg", photo}, {"Lupina/b.jpg", tall}}, TProblemKind::TooFewPhotos, "Lupina"},
       {"unreadable", {{"Sezam/a.jpg", {0xFF, 0xD8, 0xFF}}}, TProblemKind::Unreadable, "Sezam/a.jpg"},
-      {"not a picture", {{"Sezam/a.jpg", photo}, {"Sezam/popis.txt", {'z', 'r', 'n', 'o'}}}, TProblemKind::Unreadable,
+      {"not a picture",
+       {{"Sezam/a.jpg", photo}, {"Sezam/popis.txt", {'z', 'r', 'n', 'o'}}},
+       TProblemKind::Unreadable,
        "Sezam/popis.txt"},
       {"two folders, one seed", {{"Sezam/a.jpg", photo}, {"24/a.jpg", photo}}, TProblemKind::SeedTwice, "Sezam"},
-      {"slot the seed has no picture of", {{"Sezam/2/a.jpg", photo}, {"Sezam/b.jpg", tall}},
-       TProblemKind::PinnedToPlaceholder, "Sezam/2"},
-      {"unknown subfolder", {{"Sezam/navic/a.jpg", photo}, {"Sezam/b.jpg", tall}}, TProblemKind::UnknownSubfolder,
+      {"slot the seed has no picture of",
+       {{"Sezam/2/a.jpg", photo}, {"Sezam/b.jpg", tall}},
+       TProblemKind::PinnedToPlaceholder,
+       "Sezam/2"},
+      {"unknown subfolder",
+       {{"Sezam/navic/a.jpg", photo}, {"Sezam/b.jpg", tall}},
+       TProblemKind::UnknownSubfolder,
        "Sezam/navic"},
       {"a photo beside the seed folders", {{"zrno.jpg", photo}}, TProblemKind::StrayFile, "zrno.jpg"},
   };

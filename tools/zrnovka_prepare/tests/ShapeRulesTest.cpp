@@ -22,7 +22,9 @@ TEST(SeedFolderName, TakesTheNameAsSpeltTypedCarelesslyOrTheIndex) {
       {"bob konsky", TNameMatch::Forgiving, 0},
       {"BOB_KONSKY", TNameMatch::Forgiving, 0},
       {"Řepka olejná", TNameMatch::Exact, 30},
-      {"R\xcc\x8c" "epka olejna\xcc\x81", TNameMatch::Forgiving, 30}, // decomposed, as some systems store names
+      {"R\xcc\x8c"
+       "epka olejna\xcc\x81",
+       TNameMatch::Forgiving, 30}, // decomposed, as some systems store names
       {"Proso sede", TNameMatch::Forgiving, 21},
       {"prosoSete", TNameMatch::Forgiving, 20},
       {"7", TNameMatch::Index, 7},
@@ -51,23 +53,34 @@ struct TAssignmentCase {
 
 TEST(AssignSlots, TallestToThreeWidestToTwoRestInNameOrderOnlyWhereTheSeedHasItsOwn) {
   const TAssignmentCase cases[] = {
-      {"all four", 0, {{"a", {300, 200}}, {"b", {200, 200}}, {"c", {100, 300}}, {"d", {400, 100}}},
-       {{0, "a"}, {1, "b"}, {2, "d"}, {3, "c"}}, {}},
+      {"all four",
+       0,
+       {{"a", {300, 200}}, {"b", {200, 200}}, {"c", {100, 300}}, {"d", {400, 100}}},
+       {{0, "a"}, {1, "b"}, {2, "d"}, {3, "c"}},
+       {}},
       {"placeholders in 0 and 1", 4, {{"a", {100, 100}}, {"b", {50, 100}}}, {{2, "a"}, {3, "b"}}, {}},
-      {"placeholder in 2: the widest is not set apart", 17, {{"a", {400, 100}}, {"b", {100, 200}}, {"c", {150, 100}}},
-       {{0, "a"}, {1, "c"}, {3, "b"}}, {}},
+      {"placeholder in 2: the widest is not set apart",
+       17,
+       {{"a", {400, 100}}, {"b", {100, 200}}, {"c", {150, 100}}},
+       {{0, "a"}, {1, "c"}, {3, "b"}},
+       {}},
       {"only slot 3", 38, {{"a", {300, 100}}}, {{3, "a"}}, {}},
       {"equal shapes: the earlier name first", 4, {{"a", {100, 100}}, {"b", {100, 100}}}, {{2, "b"}, {3, "a"}}, {}},
-      {"a pinned wide photo in 3; the tall one goes to 0", 0,
+      {"a pinned wide photo in 3; the tall one goes to 0",
+       0,
        {{"3/p", {300, 100}, 3}, {"q", {100, 300}}, {"r", {200, 100}}, {"s", {100, 100}}},
-       {{0, "q"}, {1, "s"}, {2, "r"}, {3, "3/p"}}, {}},
+       {{0, "q"}, {1, "s"}, {2, "r"}, {3, "3/p"}},
+       {}},
       {"every slot pinned", 4, {{"2/a", {100, 300}, 2}, {"3/b", {300, 100}, 3}}, {{2, "2/a"}, {3, "3/b"}}, {}},
       {"too many", 38, {{"a", {100, 100}}, {"b", {100, 200}}}, {}, TProblemKind::TooManyPhotos},
       {"too few", 0, {{"a", {100, 100}}, {"b", {100, 200}}, {"c", {100, 200}}}, {}, TProblemKind::TooFewPhotos},
       {"none", 24, {}, {}, TProblemKind::TooFewPhotos},
       {"too few once one is pinned", 4, {{"2/a", {100, 100}, 2}}, {}, TProblemKind::TooFewPhotos},
-      {"pinned where the seed shows a placeholder", 4, {{"0/a", {100, 100}, 0}, {"b", {100, 200}}, {"c", {100, 200}}},
-       {}, TProblemKind::PinnedToPlaceholder},
+      {"pinned where the seed shows a placeholder",
+       4,
+       {{"0/a", {100, 100}, 0}, {"b", {100, 200}}, {"c", {100, 200}}},
+       {},
+       TProblemKind::PinnedToPlaceholder},
       {"two pinned to one slot", 38, {{"3/a", {100, 100}, 3}, {"3/b", {100, 100}, 3}}, {}, TProblemKind::PinnedTwice},
   };
   for (const TAssignmentCase& c : cases) {
@@ -95,13 +108,10 @@ TEST(OutputSize, FitSlotsWithinTwiceTheirBoxNeverEnlargedSlotTwoCutToItsBox) {
   };
   const TCase cases[] = {
       {0, {4000, 3000}, {466, 349}, {0, 0, 466, 349}}, // 466 / (4/3) = 349.5, truncated as the boxes do
-      {1, {3000, 4000}, {349, 466}, {0, 0, 349, 466}},
-      {0, {100, 80}, {100, 80}, {0, 0, 100, 80}},      // never enlarged
+      {1, {3000, 4000}, {349, 466}, {0, 0, 349, 466}},    {0, {100, 80}, {100, 80}, {0, 0, 100, 80}}, // never enlarged
       {3, {3000, 4000}, {338, 450}, {0, 0, 338, 450}}, // the width of 2 x 169 x 300 binds
-      {3, {1000, 4000}, {150, 600}, {0, 0, 150, 600}},
-      {2, {4000, 3000}, {460, 345}, {0, 42, 460, 260}},
-      {2, {4000, 1000}, {1040, 260}, {290, 0, 460, 260}},
-      {2, {460, 260}, {460, 260}, {0, 0, 460, 260}},
+      {3, {1000, 4000}, {150, 600}, {0, 0, 150, 600}},    {2, {4000, 3000}, {460, 345}, {0, 42, 460, 260}},
+      {2, {4000, 1000}, {1040, 260}, {290, 0, 460, 260}}, {2, {460, 260}, {460, 260}, {0, 0, 460, 260}},
       {2, {100, 300}, {460, 1380}, {0, 560, 460, 260}}, // small: enlarged to cover the box
   };
   for (const TCase& c : cases) {
