@@ -68,6 +68,11 @@ mkdir -p "$findings"
 cp -R "$root/fuzz/corpus" "$corpus"
 log=$build/fuzz.log
 
+# A unit decodes its input three times. The decoder's work budget keeps each decode near a
+# second of CPU, and the instrumented libjpeg runs about four times slower than the
+# installed one: a unit past this is a hang, not a slow file.
+unit_timeout=30
+
 status=0
 # Every input that once crashed or hung the target first, exactly as kept.
 regressions=()
@@ -76,13 +81,13 @@ for input in "$root"/tests/core/fuzz_regressions/*; do
 done
 if [ ${#regressions[@]} -gt 0 ]; then
   echo "Rerunning ${#regressions[@]} kept input(s) from tests/core/fuzz_regressions"
-  "$build/picture_decoder_fuzz" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+  "$build/picture_decoder_fuzz" -timeout="$unit_timeout" -rss_limit_mb=2048 -artifact_prefix="$findings/" \
     "${regressions[@]}" >"$log" 2>&1 || status=$?
 fi
 
 if [ "$status" -eq 0 ]; then
   echo "Fuzzing the picture decoder for ${seconds} s (log: $log)"
-  "$build/picture_decoder_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/picture_decoder_fuzz" -max_total_time="$seconds" -timeout="$unit_timeout" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >>"$log" 2>&1 || status=$?
 fi
 
