@@ -9,21 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <span>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-void MakeSocket(const std::string& path) {
-  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ::close(socket);
-}
 
 struct TFileCase {
   const char* What;
@@ -58,7 +47,8 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
        [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); }, "Cannot open file null.jpg"},
       {"endless zeros", "zero.jpg", [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); },
        "Cannot open file zero.jpg"},
-      {"a socket", "socket.jpg", [](TScratchFolder&) { MakeSocket("socket.jpg"); }, "Cannot open file socket.jpg"},
+      {"a socket", "socket.jpg", [](TScratchFolder&) { ASSERT_TRUE(MakeSocket("socket.jpg")); },
+       "Cannot open file socket.jpg"},
       {"a link to a FIFO", "linked.jpg",
        [](TScratchFolder&) {
          ::mkfifo("fifo", 0600);

@@ -11,6 +11,10 @@
 #include <random>
 #include <stdexcept>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) {
@@ -110,6 +114,28 @@ std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg) {
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(folder))
+    return files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) {
+      const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
+      files[fs::relative(entry.path(), folder).generic_string()] = std::string(bytes.begin(), bytes.end());
+    }
+  return files;
+}
+
+bool MakeSocket(const std::string& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(socket);
+  return bound;
 }
 
 std::string HostPath(std::string slashPath) {

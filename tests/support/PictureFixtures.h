@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std
 std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg);
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+
+// Every regular file below folder with its bytes, keyed by its path relative to folder
+// (nothing when folder does not exist): to show what a tool wrote, or that it changed nothing.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);
+
+// A Unix socket bound at path: a directory entry that is neither a file nor a folder.
+bool MakeSocket(const std::string& path);
 
 // "obr/0/7.jpg" with the host's directory separator.
 std::string HostPath(std::string slashPath);

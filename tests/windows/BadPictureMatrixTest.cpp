@@ -13,9 +13,7 @@
 
 #include <filesystem>
 #include <set>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -59,15 +57,6 @@ const TBadKindCase BadKinds[] = {
     {"a socket", TBadKind::Socket, "Cannot open file %1."},
 };
 
-void MakeSocket(const std::string& path) {
-  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ::close(socket);
-}
-
 void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind) {
   std::vector<std::uint8_t> bytes = ReadBytes(path);
   fs::remove(path);
@@ -86,7 +75,7 @@ void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind)
   case TBadKind::Unreadable: break;
   case TBadKind::Fifo: ::mkfifo(path.c_str(), 0600); return;
   case TBadKind::CharacterDevice: fs::create_symlink("/dev/null", path); return;
-  case TBadKind::Socket: MakeSocket(path); return;
+  case TBadKind::Socket: QVERIFY(MakeSocket(path)); return;
   }
   folder.Write(path, bytes);
   if (kind == TBadKind::Unreadable)

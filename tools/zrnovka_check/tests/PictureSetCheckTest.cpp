@@ -30,18 +30,6 @@ TRun RunCheck(const std::vector<std::string>& arguments) {
   return run;
 }
 
-// Every file below folder with its bytes, to show that checking changed nothing.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file())
-      continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
-
 // One file of each kind of trouble in an otherwise complete set. Seed 1 has its own
 // pictures in every folder; obr/3 serves the seeds whose pictures are all their own.
 class SpoiledSet : public ::testing::Test {
@@ -98,11 +86,11 @@ std::string WithFolderNamed(std::string report, const fs::path& folder) {
 }
 
 TEST_F(SpoiledSet, ReportLeadsWithTheProblemsEachWithItsCauseAndFix) {
-  const auto before = Snapshot(Folder.Path());
+  const auto before = FilesBelow(Folder.Path());
   const TRun run = RunCheck({Folder.Path().string()});
   EXPECT_EQ(run.Status, ExitSomeDoNotLoad);
   EXPECT_EQ(run.Errors, "");
-  EXPECT_EQ(Snapshot(Folder.Path()), before) << "the checker changed a file";
+  EXPECT_EQ(FilesBelow(Folder.Path()), before) << "the checker changed a file";
 
   // Line by line, so a cause cannot drift to another file unnoticed; nothing about the
   // 117 files that are fine.

@@ -40,19 +40,6 @@ TRun Prepare(std::vector<std::string> arguments) {
   return run;
 }
 
-// Every file below folder with its bytes, relative to it.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  if (!fs::exists(folder))
-    return files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) {
-      const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
-      files[fs::relative(entry.path(), folder).generic_string()] = std::string(bytes.begin(), bytes.end());
-    }
-  return files;
-}
-
 bool Near(QRgb pixel, QRgb expected) {
   return std::abs(qRed(pixel) - qRed(expected)) < 70 && std::abs(qGreen(pixel) - qGreen(expected)) < 70 &&
          std::abs(qBlue(pixel) - qBlue(expected)) < 70;
@@ -92,12 +79,12 @@ const std::vector<TExpectedPicture> FixtureOutput = {
 };
 
 TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
-  const std::map<std::string, std::string> before = Snapshot(Photos);
+  const std::map<std::string, std::string> before = FilesBelow(Photos);
   const TRun run = Prepare({Photos.string(), Output.string()});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // most seeds have no photos yet
-  EXPECT_EQ(Snapshot(Photos), before) << "the teacher's files must stay as they were";
+  EXPECT_EQ(FilesBelow(Photos), before) << "the teacher's files must stay as they were";
 
-  std::map<std::string, std::string> written = Snapshot(Output);
+  std::map<std::string, std::string> written = FilesBelow(Output);
   for (const TExpectedPicture& expected : FixtureOutput) {
     SCOPED_TRACE(expected.Target);
     const fs::path path = Output / expected.Target;
@@ -124,7 +111,7 @@ TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
   }
   EXPECT_EQ(written.erase("obr/neni.jpg"), 1u);
   const std::vector<std::uint8_t> sample = ReadBytes(SampleSet / "neni.jpg");
-  EXPECT_EQ(Snapshot(Output)["obr/neni.jpg"], std::string(sample.begin(), sample.end()));
+  EXPECT_EQ(FilesBelow(Output)["obr/neni.jpg"], std::string(sample.begin(), sample.end()));
   EXPECT_EQ(written.erase(ManifestName), 1u);
   EXPECT_TRUE(written.empty()) << written.begin()->first;
   EXPECT_NE(run.Out.find("„cocka  LOUPANA“, jméno rozpoznáno"), std::string::npos) << run.Out;
@@ -200,7 +187,7 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
     EXPECT_EQ(plan.Problems.front().Subject, c.Subject);
     EXPECT_NE(run.Out.find(ProblemText(plan.Problems.front())), std::string::npos) << run.Out;
 
-    std::map<std::string, std::string> written = Snapshot(folder.Path() / "sada");
+    std::map<std::string, std::string> written = FilesBelow(folder.Path() / "sada");
     EXPECT_EQ(written.erase("obr/3/38.jpg"), 1u);
     EXPECT_EQ(written.erase("obr/neni.jpg") + written.erase("obr/neni2.jpg") + written.erase(ManifestName), 3u);
     EXPECT_TRUE(written.empty()) << "written for the refused folder: " << written.begin()->first;
@@ -223,26 +210,26 @@ TEST(PrepareDamagedPhoto, APhotoThatBreaksOffIsReportedNotWrittenHalfGrey) {
 
 TEST_F(PreparedFixture, AnExistingOutputIsRefusedAndUpdateReplacesOnlyWhatTheToolMade) {
   WriteBytes(Output / "obr" / "3" / "0.jpg", {'m', 'i', 'n', 'e'}); // put there by hand
-  const std::map<std::string, std::string> handMade = Snapshot(Output);
+  const std::map<std::string, std::string> handMade = FilesBelow(Output);
   const TRun refused = Prepare({Photos.string(), Output.string()});
   EXPECT_EQ(refused.Status, ExitNothingDone);
   EXPECT_NE(refused.Errors.find("už existuje"), std::string::npos) << refused.Errors;
-  EXPECT_EQ(Snapshot(Output), handMade);
+  EXPECT_EQ(FilesBelow(Output), handMade);
 
-  const std::map<std::string, std::string> photos = Snapshot(Photos);
+  const std::map<std::string, std::string> photos = FilesBelow(Photos);
   EXPECT_EQ(Prepare({"--update", Photos.string(), (Photos / "sada/").string()}).Status, ExitNothingDone);
-  EXPECT_EQ(Snapshot(Photos), photos) << "an output inside the photos would be read as a seed folder next time";
+  EXPECT_EQ(FilesBelow(Photos), photos) << "an output inside the photos would be read as a seed folder next time";
 
   const TRun first = Prepare({"--update", Photos.string(), Output.string()});
   EXPECT_EQ(first.Status, ExitSomethingLeftOut);
-  EXPECT_EQ(Snapshot(Output)["obr/3/0.jpg"], "mine");
+  EXPECT_EQ(FilesBelow(Output)["obr/3/0.jpg"], "mine");
   EXPECT_NE(first.Out.find("„obr/3/0.jpg“: soubor už ve výstupní složce je"), std::string::npos) << first.Out;
   EXPECT_TRUE(fs::exists(Output / "obr" / "2" / "0.jpg"));
 
-  const std::map<std::string, std::string> made = Snapshot(Output);
+  const std::map<std::string, std::string> made = FilesBelow(Output);
   WriteBytes(Output / "obr" / "2" / "0.jpg", {'o', 'l', 'd'}); // a picture the tool made, spoiled
   const TRun second = Prepare({"--update", Photos.string(), Output.string()});
-  EXPECT_EQ(Snapshot(Output), made) << "the tool's own file is made again, the hand-made one kept";
+  EXPECT_EQ(FilesBelow(Output), made) << "the tool's own file is made again, the hand-made one kept";
 }
 
 TEST(PrepareCompleteSet, EndsWithTheCheckersVerdictThatEveryPictureLoads) {
