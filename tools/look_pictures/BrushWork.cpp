@@ -5,19 +5,6 @@
 
 #include <algorithm>
 
-std::uint64_t TPaintRandom::Next() {
-  // splitmix64
-  std::uint64_t z = (State += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-double TPaintRandom::Uniform(double low, double high) {
-  const double unit = static_cast<double>(Next() >> 11) / static_cast<double>(1ULL << 53);
-  return low + (high - low) * unit;
-}
-
 QImage Softened(const QImage& picture, int shrinkFactor, int passes) {
   const QSize full = picture.size();
   const QSize small(std::max(1, full.width() / shrinkFactor), std::max(1, full.height() / shrinkFactor));
@@ -31,7 +18,7 @@ QImage Softened(const QImage& picture, int shrinkFactor, int passes) {
 
 void AddGrain(QImage& picture, int amplitude, std::uint64_t seed) {
   picture = picture.convertToFormat(QImage::Format_RGB32);
-  TPaintRandom rng(seed);
+  TRandom rng(seed);
   for (int y = 0; y < picture.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {

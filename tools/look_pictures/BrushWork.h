@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Random.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -8,18 +10,6 @@
 #include <cstdint>
 
 class QPainter;
-
-// A generator of our own instead of <random>: the standard distributions may differ between
-// library versions, and the pictures must come out byte for byte the same everywhere.
-class TPaintRandom {
-public:
-  explicit TPaintRandom(std::uint64_t seed) : State(seed) {}
-  std::uint64_t Next();
-  double Uniform(double low, double high);
-
-private:
-  std::uint64_t State;
-};
 
 // Soft blur by shrinking and growing the picture again; each pass widens the blur.
 QImage Softened(const QImage& picture, int shrinkFactor, int passes = 2);

@@ -26,7 +26,7 @@ const QColor YellowEdge(150, 110, 20);
 // through leaves, Softened less so they stay round.
 QImage PaintGreenBokeh(QSize size) {
   QImage back(size, QImage::Format_RGB32);
-  TPaintRandom rng(0x5EEDF41C);
+  TRandom rng(0x5EEDF41C);
   {
     QPainter painter(&back);
     ScaleToDesign(painter, size, DesignWidth, DesignHeight);
@@ -36,11 +36,11 @@ QImage PaintGreenBokeh(QSize size) {
     sky.setColorAt(1.0, QColor(36, 66, 30));
     painter.fillRect(QRectF(0, 0, DesignWidth, DesignHeight), sky);
     for (int i = 0; i < 70; ++i) {
-      const QPointF centre(rng.Uniform(-100, 1100), rng.Uniform(-100, 1430));
+      const QPointF centre(rng.Between(-100, 1100), rng.Between(-100, 1430));
       const QColor green =
-          QColor::fromHsv(static_cast<int>(rng.Uniform(70, 115)), static_cast<int>(rng.Uniform(110, 220)),
-                          static_cast<int>(rng.Uniform(40, 170)), static_cast<int>(rng.Uniform(90, 200)));
-      PaintGlow(painter, centre, rng.Uniform(60, 260), green, 0.4);
+          QColor::fromHsv(static_cast<int>(rng.Between(70, 115)), static_cast<int>(rng.Between(110, 220)),
+                          static_cast<int>(rng.Between(40, 170)), static_cast<int>(rng.Between(90, 200)));
+      PaintGlow(painter, centre, rng.Between(60, 260), green, 0.4);
     }
   }
   back = Softened(back, 24);
@@ -48,10 +48,10 @@ QImage PaintGreenBokeh(QSize size) {
     QPainter painter(&back);
     ScaleToDesign(painter, size, DesignWidth, DesignHeight);
     for (int i = 0; i < 45; ++i) {
-      const QPointF centre(rng.Uniform(0, 1000), rng.Uniform(0, 900));
-      const double radius = rng.Uniform(14, 60);
-      QColor light = QColor::fromHsv(static_cast<int>(rng.Uniform(55, 95)), static_cast<int>(rng.Uniform(60, 150)), 235,
-                                     static_cast<int>(rng.Uniform(50, 130)));
+      const QPointF centre(rng.Between(0, 1000), rng.Between(0, 900));
+      const double radius = rng.Between(14, 60);
+      QColor light = QColor::fromHsv(static_cast<int>(rng.Between(55, 95)), static_cast<int>(rng.Between(60, 150)), 235,
+                                     static_cast<int>(rng.Between(50, 130)));
       painter.setPen(Qt::NoPen);
       painter.setBrush(light);
       painter.drawEllipse(centre, radius, radius);
@@ -76,12 +76,12 @@ void PaintBranch(QPainter& painter) {
   painter.setBrush(bark);
   painter.drawPath(branch);
 
-  TPaintRandom rng(0xBA4C);
+  TRandom rng(0xBA4C);
   painter.setPen(QPen(QColor(50, 38, 28, 140), 2.5, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < 60; ++i) {
-    const double x = rng.Uniform(-20, 1020);
-    const double top = 985 - (x + 30) * 80 / 1060 + rng.Uniform(8, 55);
-    painter.drawLine(QPointF(x, top), QPointF(x + rng.Uniform(25, 70), top - rng.Uniform(0, 6)));
+    const double x = rng.Between(-20, 1020);
+    const double top = 985 - (x + 30) * 80 / 1060 + rng.Between(8, 55);
+    painter.drawLine(QPointF(x, top), QPointF(x + rng.Between(25, 70), top - rng.Between(0, 6)));
   }
   // A twig leaving the branch to the right, for depth.
   painter.setPen(QPen(QColor(70, 54, 40), 14, Qt::SolidLine, Qt::RoundCap));
@@ -136,13 +136,13 @@ void PaintBarredBody(QPainter& painter) {
 
   painter.save();
   painter.setClipPath(body);
-  TPaintRandom rng(0xBA55);
+  TRandom rng(0xBA55);
   int row = 0;
   for (double y = 540; y < 950; y += 24, ++row) {
     const double shift = (row % 2) * 14.0;
     for (double x = 320 + shift; x < 640; x += 30) {
-      const double w = rng.Uniform(14, 22);
-      const double sag = rng.Uniform(3, 6);
+      const double w = rng.Between(14, 22);
+      const double sag = rng.Between(3, 6);
       QPainterPath bar;
       bar.moveTo(x, y);
       bar.quadTo(x + w / 2, y + sag * 2, x + w, y);

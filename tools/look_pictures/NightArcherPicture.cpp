@@ -21,16 +21,16 @@ const QColor Hollow(10, 14, 30);
 const QColor ArrowGlow(90, 230, 255);
 
 // A mountain skyline by midpoint displacement: each halving adds a smaller random step.
-std::vector<QPointF> RidgeLine(TPaintRandom& rng, double baseY, double roughness) {
+std::vector<QPointF> RidgeLine(TRandom& rng, double baseY, double roughness) {
   constexpr int Segments = 256;
   std::vector<double> heights(Segments + 1, baseY);
-  heights.front() = baseY + rng.Uniform(-roughness, roughness) / 2;
-  heights.back() = baseY + rng.Uniform(-roughness, roughness) / 2;
+  heights.front() = baseY + rng.Between(-roughness, roughness) / 2;
+  heights.back() = baseY + rng.Between(-roughness, roughness) / 2;
   double step = roughness;
   for (int span = Segments; span > 1; span /= 2, step *= 0.5) {
     for (int left = 0; left < Segments; left += span) {
       const int mid = left + span / 2;
-      heights[mid] = (heights[left] + heights[left + span]) / 2 + rng.Uniform(-step, step);
+      heights[mid] = (heights[left] + heights[left + span]) / 2 + rng.Between(-step, step);
     }
   }
   std::vector<QPointF> points;
@@ -56,12 +56,12 @@ void PaintSky(QPainter& painter) {
   sky.setColorAt(1.0, QColor(26, 42, 84));
   painter.fillRect(QRectF(0, 0, DesignWidth, DesignHeight), sky);
 
-  TPaintRandom rng(0x57A25);
+  TRandom rng(0x57A25);
   painter.setPen(Qt::NoPen);
   for (int i = 0; i < 180; ++i) {
-    const QPointF star(rng.Uniform(0, DesignWidth), rng.Uniform(0, 460));
-    painter.setBrush(QColor(200, 215, 255, static_cast<int>(rng.Uniform(40, 200))));
-    painter.drawEllipse(star, rng.Uniform(0.5, 1.5), rng.Uniform(0.5, 1.5));
+    const QPointF star(rng.Between(0, DesignWidth), rng.Between(0, 460));
+    painter.setBrush(QColor(200, 215, 255, static_cast<int>(rng.Between(40, 200))));
+    painter.drawEllipse(star, rng.Between(0.5, 1.5), rng.Between(0.5, 1.5));
   }
   // A pale moon low in glow, upper right.
   PaintGlow(painter, QPointF(860, 120), 150, QColor(120, 150, 210, 60));
@@ -78,16 +78,16 @@ QImage PaintClouds(QSize size) {
   layer.fill(Qt::transparent);
   QPainter painter(&layer);
   ScaleToDesign(painter, size, DesignWidth, DesignHeight);
-  TPaintRandom rng(0xC10D);
+  TRandom rng(0xC10D);
   for (double bandY : {90.0, 200.0, 330.0}) {
     for (int i = 0; i < 26; ++i) {
-      const QPointF centre(rng.Uniform(-50, 1070), bandY + rng.Uniform(-25, 25));
-      const double rx = rng.Uniform(50, 130);
-      const double ry = rng.Uniform(16, 34);
+      const QPointF centre(rng.Between(-50, 1070), bandY + rng.Between(-25, 25));
+      const double rx = rng.Between(50, 130);
+      const double ry = rng.Between(16, 34);
       painter.setPen(Qt::NoPen);
       painter.setBrush(QColor(14, 22, 48, 170));
       painter.drawEllipse(centre + QPointF(0, ry * 0.5), rx, ry);
-      painter.setBrush(QColor(62, 82, 132, static_cast<int>(rng.Uniform(50, 110))));
+      painter.setBrush(QColor(62, 82, 132, static_cast<int>(rng.Between(50, 110))));
       painter.drawEllipse(centre - QPointF(0, ry * 0.3), rx * 0.8, ry * 0.6);
     }
   }
@@ -96,7 +96,7 @@ QImage PaintClouds(QSize size) {
 }
 
 void PaintMountains(QPainter& painter) {
-  TPaintRandom rng(0x40A7);
+  TRandom rng(0x40A7);
   const auto far = RidgeLine(rng, 470, 140);
   painter.setPen(QPen(QColor(80, 104, 160), 1.5));
   painter.setBrush(QColor(20, 32, 66));

@@ -44,7 +44,7 @@ bool HasOwnPicture(int seed, int slot) {
 QImage DrawView(int seed, int slot) {
   const TSeedLook& look = SeedLooks()[static_cast<std::size_t>(seed)];
   // One stream per picture: changing one view leaves every other file as it was.
-  TRandom random(static_cast<std::uint32_t>(1000 + seed * 4 + slot));
+  TRandom random(static_cast<std::uint64_t>(1000 + seed * 4 + slot));
   switch (slot) {
   case 0: return HandfulView(look, SizeFor(PairSizes, seed, 0), random);
   case 1: return CloseUpView(look, SizeFor(PairSizes, seed, 3), random);
