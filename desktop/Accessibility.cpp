@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "DropDownList.h"
+#include "DropDownListAccessible.h"
 #include "Label.h"
 #include "Panel.h"
 #include "PictureBox.h"
@@ -17,6 +19,8 @@ QAccessibleInterface* OwnControls(const QString&, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::StaticText);
   if (dynamic_cast<TPanel*>(widget) != nullptr)
     return new QAccessibleWidget(widget, QAccessible::Grouping);
+  if (auto* list = dynamic_cast<TDropDownList*>(widget))
+    return new TDropDownListAccessible(list);
   if (dynamic_cast<TPictureBox*>(widget) != nullptr)
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   return nullptr;

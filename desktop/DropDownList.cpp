@@ -4,6 +4,7 @@
 #include "FrameLines.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
@@ -58,6 +59,7 @@ TDropDownList::TDropDownList(const TControlRow& row, QWidget* parent) : QComboBo
   // Installed after the open list's own filter, so it sees the keys first.
   view()->installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { TellChosenText(); });
 }
 
 void TDropDownList::AddItem(const QString& text) {
@@ -102,6 +104,21 @@ bool TDropDownList::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QComboBox::eventFilter(watched, event);
+}
+
+// The list is named by its label, so a screen reader hears a new choice as its text
+// changing rather than as its name.
+void TDropDownList::TellChosenText() {
+  const QString chosen = Text();
+  if (!ToldText_.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, 0, ToldText_);
+    QAccessible::updateAccessibility(&removed);
+  }
+  if (!chosen.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, chosen);
+    QAccessible::updateAccessibility(&inserted);
+  }
+  ToldText_ = chosen;
 }
 
 void TDropDownList::SetTypeAheadClock(TTypeAheadSearch::TClock clock) { Search_.SetClock(std::move(clock)); }

@@ -42,8 +42,10 @@ private:
   void DrawArrowButton(QPainter& painter, const QStyleOptionComboBox& option) const;
   QStringList Entries() const;
   void SelectMatch(int index);
+  void TellChosenText();
 
   int ItemHeight_;
   bool EnterClosedList_ = false;
   TTypeAheadSearch Search_;
+  QString ToldText_;
 };

@@ -27,9 +27,10 @@ TForm1::TForm1(const TWindowDefinition& definition, std::unique_ptr<IRandomSourc
       Label7(Control<TLabel>("Label7")),
       Label3(Control<TLabel>("Label3")),
       Game(*this, std::move(random)) {
-  // For a screen reader: the text box is named by the label beside it, the pictures by
-  // their place. (The list keeps its entry as its name, which is how Qt tells it on Linux.)
+  // For a screen reader: the inputs are named by the label beside them, the pictures by
+  // their place.
   Edit1->setAccessibleName(Label1->Text());
+  ComboBox1->setAccessibleName(Label1->Text());
   int place = 1;
   for (TPictureBox* picture : {Image1, Image2, Image3, Image4})
     picture->setAccessibleName(QString::fromUtf8("obrázek %1").arg(place++));
@@ -75,7 +76,8 @@ void TForm1::SetQuestionLabel(const std::string& text) { Label6->SetText(ToQt(te
 void TForm1::SetCorrectionVisible(bool visible) {
   GroupBox3->setVisible(visible);
   if (visible) {
-    // A screen reader announces the correction as the player would see it appear.
+    // A screen reader announces the correction as the player sees it appear. (Qt's Linux
+    // bridge drops alerts; there the reader is told of the label appearing.)
     QAccessibleEvent shown(Label3, QAccessible::Alert);
     QAccessible::updateAccessibility(&shown);
   }

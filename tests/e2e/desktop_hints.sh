@@ -1,7 +1,8 @@
 # Under a real window manager: both windows are centred by their outer rectangle (title bar
 # and borders included), both tell the desktop they are one program (class, client leader
 # and window group, icon), and a screen reader is told the role and name of the controls
-# that paint themselves.
+# that paint themselves, the inputs' names, a choice in the list and the correction as it
+# appears.
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_display
@@ -56,6 +57,28 @@ for slot in 1 2 3 4; do
   wait_text "obrázek $slot" Zrnovka image
 done
 log "labels, panels and pictures named"
+for role in "combo box" text; do
+  wait_until "the $role to be named Název" named Název Zrnovka "$role"
+done
+log "the inputs named by their label"
+
+remove_splash_panel
+# Nothing chosen: a wrong answer, and the correction names seed 0.
+forget_heard
+click "$QUIZ" "$AT_CONFIRM"
+wait_until "a screen reader to be told the correction" heard object:state-changed:showing label "$(seed_name 0)" 1
+log "the correction told as it appears"
+click "$QUIZ" "$AT_CONFIRM"
+wait_text "2. semínko" Zrnovka label
+# The first entry chosen from the keyboard in the closed list is told as its text.
+focus_closed_list
+forget_heard
+press Down
+first_entry=$(awk -F'\t' '$6 == 0 { print $2 }' "$SEEDS")
+wait_until "the list to hold \"$first_entry\"" text_showing "$first_entry" Zrnovka "combo box"
+wait_until "a screen reader to be told \"$first_entry\"" heard object:text-changed:insert "combo box" Název "$first_entry"
+named Název Zrnovka "combo box" || fail "the list took its choice for its name"
+log "a choice in the list told as its text, its name kept"
 
 program=$(basename "$PROGRAM")
 for window in "$START" "$QUIZ"; do

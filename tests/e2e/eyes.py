@@ -2,9 +2,13 @@
 what a person would see of the program under test.
 
   texts            every object the accessibility bus knows of the program, one line
-                   each: window caption, role, 1 if showing else 0, accessible name
-                   (for a text box: its content), tab-separated; then a line holding
-                   only END
+                   each: window caption, role, 1 if showing else 0, what it shows (its
+                   accessible name; for a text box or drop-down list: its text), its
+                   accessible name, tab-separated; then a line holding only END
+  events           what a screen reader was told since the last ask: one line per
+                   event of the program's showing and text changes, each as event
+                   type, role, accessible name, detail, tab-separated; then END. The
+                   first ask starts the listening, as a screen reader starting would.
   pixel W X Y      "R G B" of the point X, Y of window W, or an empty line when the
                    window cannot be read (not mapped)
 
@@ -16,13 +20,17 @@ import ctypes
 import sys
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 END = "END"
 
 # The entries of the drop-down list are not texts the tests look for, and walking all
 # 39 of them would make every look several times slower.
 SKIPPED_ROLES = {pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM}
+# Controls whose content is their text rather than their name.
+TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX}
+# What a screen reader hears of a control appearing or its text changing.
+HEARD_EVENTS = ["object:state-changed:showing", "object:text-changed:insert"]
 
 
 def one_line(text):
@@ -33,8 +41,10 @@ def walk(node, caption, out):
     try:
         role = node.getRole()
         showing = node.getState().contains(pyatspi.STATE_SHOWING)
-        name = node.queryText().getText(0, -1) if role == pyatspi.ROLE_TEXT else node.name
-        out.append("\t".join([one_line(caption), Atspi.role_get_name(role), "1" if showing else "0", one_line(name)]))
+        name = node.name
+        content = node.queryText().getText(0, -1) if role in TEXT_ROLES else name
+        out.append("\t".join([one_line(caption), Atspi.role_get_name(role), "1" if showing else "0",
+                               one_line(content), one_line(name)]))
         # Nothing inside a hidden control shows, and every call here is a round trip.
         if role in SKIPPED_ROLES or not showing:
             return
@@ -58,6 +68,40 @@ def texts(program):
             if window is not None:
                 walk(window, window.name, out)
     return out
+
+
+class Ears:
+    """Keeps the events of the program that a screen reader would be told of. The program
+    sends only the kinds of events somebody listens for, and while anybody listens, its
+    keys go by way of the accessibility bus."""
+
+    def __init__(self, program):
+        self._program = program
+        self._heard = []
+        self._listener = Atspi.EventListener.new(self._hear)
+        for event_type in HEARD_EVENTS:
+            self._listener.register(event_type)
+
+    def _hear(self, event):
+        try:
+            source = event.source
+            # A name the bindings remember may be older than the event.
+            source.clear_cache()
+            if source.get_application().get_name() != self._program:
+                return
+            detail = event.any_data if event.type.startswith("object:text-changed") else event.detail1
+            self._heard.append("\t".join([event.type, source.get_role_name(), one_line(source.get_name()),
+                                          one_line(str(detail))]))
+        except Exception:  # the object went away before we looked at it
+            pass
+
+    def since_last_ask(self):
+        # The events wait in the main context until it runs.
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        heard, self._heard = self._heard, []
+        return heard
 
 
 class Screen:
@@ -101,10 +145,15 @@ def main():
         sys.exit("usage: eyes.py PROGRAM-NAME")
     program = sys.argv[1]
     screen = Screen()
+    ears = None
     for request in sys.stdin:
         words = request.split()
         if words == ["texts"]:
             print("\n".join(texts(program) + [END]), flush=True)
+        elif words == ["events"]:
+            if ears is None:
+                ears = Ears(program)
+            print("\n".join(ears.since_last_ask() + [END]), flush=True)
         elif len(words) == 4 and words[0] == "pixel":
             print(screen.pixel(int(words[1], 0), int(words[2]), int(words[3])), flush=True)
         else:

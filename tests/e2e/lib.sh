@@ -304,7 +304,7 @@ seed_name() { awk -F'\t' -v i="$1" '$1 == i { print $2 }' "$SEEDS"; }
 
 # --- eyes: texts, through the accessibility bus -----------------------------------
 
-# All that the bus tells of the program: caption, role, showing, name per line.
+# All that the bus tells of the program: caption, role, showing, what it shows, name per line.
 # The last answer is kept for the message of a failing test.
 accessible_texts() {
   local line answer=
@@ -329,6 +329,14 @@ text_showing() {
     END { exit !found }'
 }
 
+# named NAME CAPTION ROLE: an object of that role in that window, shown or not, carries
+# the accessible name NAME.
+named() {
+  accessible_texts | name="$1" caption="$2" role="$3" awk -F'\t' '
+    $5 == ENVIRON["name"] && $1 == ENVIRON["caption"] && $2 == ENVIRON["role"] { found = 1 }
+    END { exit !found }'
+}
+
 # text_showing_like PATTERN CAPTION: the same for a text matching an extended regex.
 text_showing_like() {
   accessible_texts | pattern="$1" caption="$2" awk -F'\t' '
@@ -344,6 +352,34 @@ texts_showing() {
   for text; do
     grep -Fxq -- "$text" <<<"$names" || return 1
   done
+}
+
+# --- eyes: what a screen reader is told -----------------------------------------------
+
+# Adds the events told since the last ask to $WORK/events: type, role, name, detail.
+# The first call starts a listening screen reader.
+HEARD=$WORK/events
+: >"$HEARD"
+listen() {
+  local line
+  echo events >&"$EYES_ASK"
+  while IFS= read -r -t "$E2E_WAIT_LIMIT" line <&"$EYES_ANSWER"; do
+    [ "$line" != END ] || return 0
+    printf '%s\n' "$line" >>"$HEARD"
+  done
+  return 1
+}
+
+# Forgets what was told so far (and starts listening).
+forget_heard() { listen && : >"$HEARD"; }
+
+# heard TYPE ROLE NAME DETAIL: such an event was told since the last forget_heard; a NAME
+# of * stands for any.
+heard() {
+  listen && type="$1" role="$2" name="$3" detail="$4" awk -F'\t' '
+    $1 == ENVIRON["type"] && $2 == ENVIRON["role"] && (ENVIRON["name"] == "*" || $3 == ENVIRON["name"]) &&
+      $4 == ENVIRON["detail"] { found = 1 }
+    END { exit !found }' "$HEARD"
 }
 
 wait_text() {
@@ -375,6 +411,26 @@ open_quiz_window() {
   click "$START" "$AT_OK"
   QUIZ=$(wait_window Zrnovka)
   wait_until "the start page to disappear" window_hidden "Start page"
+}
+
+# The open list is a window of its own, the only one besides the quiz window while
+# the quiz window is shown.
+open_list_window() {
+  xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vx "$QUIZ" | head -n 1
+}
+list_open() { [ -n "$(open_list_window)" ]; }
+
+# Opens the drop-down list with a click and waits for it, so that what follows goes to it.
+open_list() {
+  click "$QUIZ" "$AT_LIST"
+  wait_until "the drop-down list to open" list_open
+}
+
+# Puts the keyboard focus into the closed list, as a click and Escape leave it.
+focus_closed_list() {
+  open_list
+  press Escape
+  wait_until "the drop-down list to close" not list_open
 }
 
 # The splash look's quiz window opens behind a panel that its Start button removes.

@@ -19,21 +19,8 @@ new_seed_shown() {
 
 list_position() { awk -F'\t' -v i="$1" '$1 == i { print $6 }' "$SEEDS"; }
 
-# The drop-down list's selected entry (its accessible name), or its text box's content.
+# The drop-down list's chosen entry or the text box's content, as their text tells it.
 input_holds() { text_showing "$2" Zrnovka "$1"; }
-
-# The open list is a window of its own, the only one besides the quiz window while
-# the quiz window is shown.
-open_list_window() {
-  xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vx "$QUIZ" | head -n 1
-}
-list_open() { [ -n "$(open_list_window)" ]; }
-
-# Opens the list with a click and waits for it, so that what follows goes to it.
-open_list() {
-  click "$QUIZ" "$AT_LIST"
-  wait_until "the drop-down list to open" list_open
-}
 
 # pick_with_mouse SEED: opens the list and clicks the seed's entry.
 pick_with_mouse() {
@@ -52,9 +39,7 @@ pick_with_mouse() {
 pick_by_typing() {
   local name _ now
   name=$(seed_name "$1")
-  open_list
-  press Escape
-  wait_until "the drop-down list to close" not list_open
+  focus_closed_list
   for _ in 1 2 3; do
     # Letters less than half a second apart extend the previous search: pause as a
     # person does between two names, and before trying again.

@@ -1,11 +1,13 @@
 // What a screen reader learns of the windows: the role and name of every control that
-// paints itself, and the text box named by the label beside it.
+// paints itself, the inputs named by the label beside them, and the chosen entry of the
+// list as its value and text.
 
 #include "Looks.h"
 #include "QuizProgram.h"
 #include "WindowsTests.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QDir>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ private slots:
                     << "Label6" << int(QAccessible::StaticText) << QString("1. semínko");
       row("Edit1") << look << "quiz"
                    << "Edit1" << int(QAccessible::EditableText) << QString("Název");
+      row("ComboBox1") << look << "quiz"
+                       << "ComboBox1" << int(QAccessible::ComboBox) << QString("Název");
       for (int slot = 1; slot <= 4; ++slot)
         row(qPrintable(QString("Image%1").arg(slot))) << look << "quiz" << QString("Image%1").arg(slot)
                                                       << int(QAccessible::Graphic) << QString("obrázek %1").arg(slot);
@@ -63,6 +67,29 @@ private slots:
     QWidget* widget = form->Control<QWidget>(control.toUtf8().constData());
     QCOMPARE(int(RoleOf(widget)), role);
     QCOMPARE(NameOf(widget), name);
+  }
+
+  // A choice leaves the list's name alone and is told as its value and its text; clearing
+  // the choice empties them again. (The text's change events are seen end to end.)
+  void listTellsItsChoiceWithoutRenamingItself() {
+    const TLook& chosen = LookNamed("splash");
+    TQuizProgram program(chosen.QuizWindow, chosen.StartPage);
+    auto* list = program.Form1->Control<TDropDownList>("ComboBox1");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 0);
+
+    list->setCurrentIndex(3);
+    const QString entry = list->Text();
+    QVERIFY(!entry.isEmpty());
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Název"));
+    QCOMPARE(accessible->text(QAccessible::Value), entry);
+    QCOMPARE(text->text(0, text->characterCount()), entry);
+    QCOMPARE(accessible->childCount(), 1);
+    list->ClearSelection();
+    QCOMPARE(accessible->text(QAccessible::Value), QString());
+    QCOMPARE(text->characterCount(), 0);
   }
 };
 
