@@ -70,6 +70,7 @@ TApplication::TApplication(int& argc, char** argv)
     setStyle(classic);
   setPalette(ClassicPalette());
   InstallControlAccessibility();
+  FollowKeysHeldBackForScreenReaders(*this);
   // The application name is the title; a display name would be appended to every caption.
   setApplicationName(Title_);
   // Only the main form's closing or an explicit end stops the program.

@@ -1,6 +1,9 @@
 #include "StaleInput.h"
 
+#include "HeldBackKeys.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -22,6 +25,23 @@ constexpr int MarkWaitMs = 500;
 
 // Server time of the last mark: input made before it is stale.
 std::optional<unsigned long> StaleBefore;
+// While a mark is under way, all input that comes to be handled was made before it.
+bool Marking = false;
+
+THeldBackKeys HeldBackKeys;
+
+bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
+
+// Behind the accessibility bridge's filter (it installs its own later, and the filter
+// installed last is asked first): it sees only the keys the bridge let through.
+class TKeysLetThrough : public QObject {
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->spontaneous())
+      HeldBackKeys.LetThrough(*event);
+    return false;
+  }
+};
 
 class TMarkWatcher : public QAbstractNativeEventFilter {
 public:
@@ -94,12 +114,30 @@ void DropInputQueuedUntilNow(QWidget& window) {
     qGuiApp->installNativeEventFilter(made);
     return made;
   }();
-  if (const std::optional<unsigned long> now = watcher->Mark(static_cast<xcb_window_t>(window.window()->winId())))
+  Marking = true;
+  const std::optional<unsigned long> now = watcher->Mark(static_cast<xcb_window_t>(window.window()->winId()));
+  Marking = false;
+  if (now)
     StaleBefore = now;
 }
 
 bool IsStaleInput(const QEvent& event) {
-  if (!StaleBefore || !event.spontaneous() || !IsInput(event.type()))
+  if (!IsInput(event.type()))
     return false;
-  return static_cast<const QInputEvent&>(event).timestamp() < *StaleBefore;
+  if (Marking)
+    return true;
+  std::optional<unsigned long> made;
+  if (event.spontaneous()) {
+    made = static_cast<const QInputEvent&>(event).timestamp();
+    if (IsKey(event.type()) && QAccessible::isActive())
+      HeldBackKeys.Came(static_cast<const QKeyEvent&>(event));
+  } else if (IsKey(event.type())) {
+    made = HeldBackKeys.OriginalTime(static_cast<const QKeyEvent&>(event));
+  }
+  return StaleBefore && made && *made < *StaleBefore;
+}
+
+void FollowKeysHeldBackForScreenReaders(QCoreApplication& application) {
+  static TKeysLetThrough watcher;
+  application.installEventFilter(&watcher);
 }

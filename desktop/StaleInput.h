@@ -2,6 +2,7 @@
 // Input that waited while the program was busy (a question's pictures loading) was meant
 // for what the player saw then, not for what comes next, so it is dropped.
 
+class QCoreApplication;
 class QEvent;
 class QWidget;
 
@@ -12,5 +13,11 @@ class QWidget;
 // nothing is dropped.
 void DropInputQueuedUntilNow(QWidget& window);
 
-// Whether the event is key or mouse input made before the last such call.
+// Whether the event is key or mouse input made before the last such call. Called for
+// every event as it comes to be handled: it also follows the keys that an accessibility
+// bridge holds back and sends again later.
 bool IsStaleInput(const QEvent& event);
+
+// Lets the keys that Qt's accessibility bridge holds back while a screen reader listens be
+// judged by when they were typed. Call at start, before the bridge can install itself.
+void FollowKeysHeldBackForScreenReaders(QCoreApplication& application);
