@@ -3,32 +3,21 @@
 #include "PictureSetFixture.h"
 #include "PrintableText.h"
 #include "SetInspection.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Errors;
-};
+using TRun = TToolRun;
 
-TRun RunCheck(const std::vector<std::string>& arguments) {
-  std::ostringstream out, errors;
-  TRun run;
-  run.Status = RunPictureCheck(arguments, out, errors);
-  run.Out = out.str();
-  run.Errors = errors.str();
-  return run;
-}
+TRun RunCheck(const std::vector<std::string>& arguments) { return RunTool(RunPictureCheck, arguments); }
 
 // One file of each kind of trouble in an otherwise complete set. Seed 1 has its own
 // pictures in every folder; obr/3 serves the seeds whose pictures are all their own.

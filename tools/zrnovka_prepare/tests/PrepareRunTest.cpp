@@ -8,6 +8,7 @@
 #include "PictureFixtures.h"
 #include "PicturePlan.h"
 #include "PrepareCommandLine.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -24,20 +24,11 @@ namespace {
 
 const fs::path SampleSet = fs::path(ZRNOVKA_SOURCE_DIR) / "sample" / "obr";
 
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Errors;
-};
+using TRun = TToolRun;
 
 TRun Prepare(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), {"--sample-set", SampleSet.string()});
-  std::ostringstream out, errors;
-  TRun run;
-  run.Status = RunPrepare(arguments, out, errors);
-  run.Out = out.str();
-  run.Errors = errors.str();
-  return run;
+  return RunTool(RunPrepare, arguments);
 }
 
 bool Near(QRgb pixel, QRgb expected) {
@@ -240,9 +231,9 @@ TEST(PrepareCompleteSet, EndsWithTheCheckersVerdictThatEveryPictureLoads) {
   const TRun run = Prepare({photos.string(), output.string()});
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
 
-  std::ostringstream verdict, errors;
-  EXPECT_EQ(RunPictureCheck({output.string()}, verdict, errors), ExitAllLoad) << verdict.str();
-  const std::string tail = verdict.str();
+  const TRun check = RunTool(RunPictureCheck, {output.string()});
+  EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
+  const std::string tail = check.Out;
   ASSERT_GE(run.Out.size(), tail.size());
   EXPECT_EQ(run.Out.substr(run.Out.size() - tail.size()), tail);
 }
