@@ -146,7 +146,10 @@ wait_until() {
 
 start_display() {
   # The server picks a free display number itself and writes it once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  # Without -noreset it resets whenever its last client leaves, dropping any client
+  # that is still connecting: a probe of the window manager's readiness that ended
+  # while the window manager was connecting left it without a display.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   STARTED_PIDS+=($!)
   wait_until "the X server to start" test -s "$WORK/display"
   DISPLAY=:$(head -n 1 "$WORK/display")
