@@ -4,9 +4,7 @@
 # one a person uses, the title bar's, carried out by a real window manager.
 source "$(dirname "$0")/lib.sh" "$@"
 
-start_display
-start_session_bus
-start_eyes
+start_machinery
 start_window_manager
 make_picture_set "$WORK/game"
 

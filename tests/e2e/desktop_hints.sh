@@ -5,9 +5,7 @@
 # appears.
 source "$(dirname "$0")/lib.sh" "$@"
 
-start_display
-start_session_bus
-start_eyes
+start_machinery
 start_window_manager
 make_picture_set "$WORK/game"
 start_program "$WORK/game"

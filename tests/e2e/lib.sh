@@ -397,12 +397,17 @@ wait_texts() {
 
 # --- steps every scenario takes ---------------------------------------------------
 
-# Starts the machinery and the program on a fresh colour-coded picture set; leaves the
-# start page's id in START.
-start_on_picture_set() {
+# The display, the buses and the eyes, in the order each needs the one before.
+start_machinery() {
   start_display
   start_session_bus
   start_eyes
+}
+
+# Starts the machinery and the program on a fresh colour-coded picture set; leaves the
+# start page's id in START.
+start_on_picture_set() {
+  start_machinery
   make_picture_set "$WORK/game"
   add_keys_for_names
   start_program "$WORK/game"

@@ -4,9 +4,7 @@
 # while the game keeps counting.
 source "$(dirname "$0")/lib.sh" "$@"
 
-start_display
-start_session_bus
-start_eyes
+start_machinery
 mkdir "$WORK/no-pictures"
 start_program "$WORK/no-pictures"
 
