@@ -1,6 +1,7 @@
 #include "StaleInput.h"
 
 #include "HeldBackKeys.h"
+#include "ServerTime.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
@@ -134,7 +135,7 @@ bool IsStaleInput(const QEvent& event) {
   } else if (IsKey(event.type())) {
     made = HeldBackKeys.OriginalTime(static_cast<const QKeyEvent&>(event));
   }
-  return StaleBefore && made && *made < *StaleBefore;
+  return StaleBefore && made && IsServerTimeBefore(*made, *StaleBefore);
 }
 
 void FollowKeysHeldBackForScreenReaders(QCoreApplication& application) {
