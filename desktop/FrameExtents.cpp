@@ -20,6 +20,10 @@ namespace {
 constexpr int AnswerWaitMs = 1000;
 constexpr unsigned long PollMs = 2;
 
+// A window manager that let one request go unanswered will not answer the next either:
+// each later window is placed without asking rather than waiting again.
+bool LeftUnanswered = false;
+
 template <class T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -66,7 +70,7 @@ std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t w
 
 std::optional<QMargins> AskFrameExtents(QWidget& window) {
   auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 == nullptr || x11->connection() == nullptr)
+  if (x11 == nullptr || x11->connection() == nullptr || LeftUnanswered)
     return std::nullopt;
   xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window.winId());
@@ -90,8 +94,10 @@ std::optional<QMargins> AskFrameExtents(QWidget& window) {
   for (;;) {
     if (const std::optional<QMargins> margins = ReadExtents(connection, id, extents))
       return margins;
-    if (deadline.hasExpired())
+    if (deadline.hasExpired()) {
+      LeftUnanswered = true;
       return std::nullopt;
+    }
     QThread::msleep(PollMs);
   }
 }
