@@ -1,3 +1,4 @@
+#include "FilePermissionsApply.h"
 #include "JpegErrorManager.h"
 #include "PictureError.h"
 #include "PictureFixtures.h"
@@ -10,7 +11,6 @@
 #include <functional>
 #include <span>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -108,8 +108,9 @@ TEST(JpegErrorText, CodesFromTheAlignTypeErrorOnReadOneLower) {
 }
 
 TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "root reads any file";
+  const TFilePermissionsApply permissionsApply;
+  if (!TFilePermissionsApply::Hold())
+    GTEST_SKIP() << "this user reads files whatever their permissions";
   TScratchFolder folder;
   folder.Write("locked.jpg", GradientJpeg(8, 8));
   std::filesystem::permissions("locked.jpg", std::filesystem::perms::none);
