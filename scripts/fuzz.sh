@@ -70,7 +70,7 @@ cp -R "$root/fuzz/corpus" "$corpus"
 log=$build/fuzz.log
 
 # A unit decodes its input four times. The decoder's work budget keeps each decode near a
-# second of CPU, and the instrumented libjpeg runs about three times slower than the
+# second of CPU, and the instrumented libjpeg runs about four times slower than the
 # installed one: the slowest kept input takes 11 s of CPU as one unit, 19 s on a busy
 # machine. A unit past this is a hang, not a slow file.
 unit_timeout=60
