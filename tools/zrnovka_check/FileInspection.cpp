@@ -145,7 +145,9 @@ void ExplainRefusal(const fs::path& path, const TEntry& entry, TFileInspection& 
     inspection.Findings.push_back(TFinding::UnusualPrecision);
   else if (header.Frame && !DecoderKnows(header.Frame->Marker))
     inspection.Findings.push_back(TFinding::UnsupportedCoding);
-  else if (inspection.LoadError == WithFullStop(JpegErrorText(JERR_IMAGE_TOO_BIG)))
+  // A progressive picture's coefficients past the memory bound are libjpeg's "out of memory".
+  else if (inspection.LoadError == WithFullStop(JpegErrorText(JERR_IMAGE_TOO_BIG)) ||
+           inspection.LoadError == WithFullStop(JpegErrorText(JERR_OUT_OF_MEMORY)))
     inspection.Findings.push_back(TFinding::TooManyPixels);
   else if (header.End == TJpegWalkEnd::BytesRanOut && read.Start.WholeFile)
     inspection.Findings.push_back(TFinding::HeaderCut);

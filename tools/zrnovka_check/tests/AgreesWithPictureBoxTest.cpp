@@ -99,6 +99,12 @@ void AgreesWithPictureBoxTest::EveryFileInEverySlotGetsTheVerdictOfTheProgramsPi
        EverySlot,
        {{0, tooBig}, {1, tooBig}, {2, Shows}, {3, tooBig}},
        {{3, {TFinding::TooManyPixels}}}},
+      // Every coefficient of a progressive file is held, whatever the box shows of it.
+      {"progressive, 65500 x 65500 claimed",
+       WithClaimedSize(smallProgressive, 65500, 65500),
+       {2},
+       {{2, "JPEG error #53."}},
+       {{2, {TFinding::TooManyPixels}}}},
       {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 1, 0}, {1}, {{1, "JPEG error #52."}}},
       {"empty", {}, {1}, {{1, "JPEG error #41."}}},
   };
