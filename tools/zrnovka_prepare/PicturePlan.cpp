@@ -2,6 +2,7 @@
 
 #include "PhotoFile.h"
 #include "SampleSet.h"
+#include "SeedCatalogue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,9 +97,26 @@ std::optional<std::string> PlaceholderNamed(const fs::path& file) {
   return std::nullopt;
 }
 
-void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, const std::vector<fs::path>& sampleSets,
-                      TPicturePlan& plan) {
-  const std::optional<fs::path> sample = FindSampleSet(sampleSets);
+// Every picture of its own a seed shows that no photo of the teacher's is planned for.
+void PlanFromSampleSet(TPicturePlan& plan) {
+  std::vector<TPlannedPicture> planned;
+  for (const TSeedPlan& seed : plan.Seeds)
+    planned.insert(planned.end(), seed.Pictures.begin(), seed.Pictures.end());
+  for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed) {
+    for (int slot = 0; slot < 4; ++slot) {
+      const std::string target = SeedPictureTarget(seed, slot);
+      const bool given = std::any_of(planned.begin(), planned.end(),
+                                     [&](const TPlannedPicture& picture) { return picture.Target == target; });
+      if (!SeedHasOwnPicture(seed, slot) || given)
+        continue;
+      const fs::path source = *plan.SampleSet / std::to_string(slot) / (std::to_string(seed) + ".jpg");
+      plan.FromSampleSet.push_back({target, slot, source, source.string(), {}, false, TSlotChoice::None, true});
+    }
+  }
+}
+
+void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, TPicturePlan& plan) {
+  const std::optional<fs::path>& sample = plan.SampleSet;
   for (const char* name : {Placeholder, Placeholder2}) {
     const int slot = std::string(name) == Placeholder ? 0 : 2;
     const std::string target = std::string("obr/") + name;
@@ -129,7 +147,8 @@ std::string SeedPictureTarget(int seed, int slot) {
   return "obr/" + std::to_string(slot) + "/" + std::to_string(seed) + ".jpg";
 }
 
-TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs::path>& sampleSets) {
+TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs::path>& sampleSets,
+                            bool fillFromSampleSet) {
   TPicturePlan plan;
   // By seed, so the plan lists them in catalogue order.
   std::map<int, std::vector<std::pair<fs::directory_entry, TNameMatch>>> foldersOfSeed;
@@ -162,6 +181,11 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
       plan.Problems.push_back({TProblemKind::SeedTwice, folders[i].first.path().filename().string(),
                                folders.front().first.path().filename().string()});
   }
-  PlanPlaceholders(teachersPlaceholders, sampleSets, plan);
+  plan.SampleSet = FindSampleSet(sampleSets);
+  if (fillFromSampleSet && plan.SampleSet)
+    PlanFromSampleSet(plan);
+  else if (fillFromSampleSet)
+    plan.Problems.push_back({TProblemKind::NoSampleSet, "obr"});
+  PlanPlaceholders(teachersPlaceholders, plan);
   return plan;
 }

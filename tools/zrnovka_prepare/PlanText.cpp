@@ -5,6 +5,7 @@
 #include "SampleSet.h"
 #include "SeedCatalogue.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -57,22 +58,29 @@ std::string SeedRanges(const std::vector<int>& seeds) {
   return text;
 }
 
+bool FilledFromSampleSet(const TPicturePlan& plan, int seed) {
+  const std::string file = "/" + std::to_string(seed) + ".jpg";
+  return std::any_of(plan.FromSampleSet.begin(), plan.FromSampleSet.end(),
+                     [&](const TPlannedPicture& picture) { return picture.Target.ends_with(file); });
+}
+
 } // namespace
 
 std::string FormatPlan(const TPicturePlan& plan) {
   std::ostringstream out;
-  std::vector<int> withoutFolder;
+  std::vector<int> fromSampleSet, missing;
   std::size_t next = 0;
   for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed) {
     if (next >= plan.Seeds.size() || plan.Seeds[next].Seed != seed) {
-      withoutFolder.push_back(seed);
+      (FilledFromSampleSet(plan, seed) ? fromSampleSet : missing).push_back(seed);
       continue;
     }
     const TSeedPlan& seedPlan = plan.Seeds[next++];
     out << "Semeno " << seed << " " << TSeedCatalogue::Name[static_cast<std::size_t>(seed)] << " ("
         << FolderNote(seedPlan) << "):\n";
     if (seedPlan.Pictures.empty()) {
-      out << "  vynecháno, viz problémy níže\n";
+      out << "  vynecháno, viz problémy níže"
+          << (FilledFromSampleSet(plan, seed) ? "; místo snímků obrázky ze vzorové sady" : "") << "\n";
       continue;
     }
     std::size_t picture = 0;
@@ -84,8 +92,10 @@ std::string FormatPlan(const TPicturePlan& plan) {
             << (slot == 2 ? Placeholder2 : Placeholder) << "\n";
     }
   }
-  if (!withoutFolder.empty())
-    out << "Bez složky se snímky (v sadě budou chybět): " << SeedRanges(withoutFolder) << "\n";
+  if (!fromSampleSet.empty())
+    out << "Bez složky se snímky, obrázky ze vzorové sady: " << SeedRanges(fromSampleSet) << "\n";
+  if (!missing.empty())
+    out << "Bez složky se snímky (v sadě budou chybět): " << SeedRanges(missing) << "\n";
   out << "Zástupné obrázky:\n";
   for (const TPlannedPicture& placeholder : plan.Placeholders)
     out << PictureLine(placeholder);

@@ -29,6 +29,9 @@ std::string ProblemText(const TProblem& problem) {
            "; které kam, nelze odhadnout); semeno vynecháno.";
   case TProblemKind::NoPlaceholder:
     return subject + "zástupný obrázek jste nedodali a vzorová sada nebyla nalezena (zadejte --sample-set).";
+  case TProblemKind::NoSampleSet:
+    return "Vzorová sada nebyla nalezena, takže semena bez vašich snímků budou v sadě chybět (zadejte "
+           "--sample-set).";
   case TProblemKind::NotConverted: return subject + "obrázek nelze převést (" + problem.Detail + "); nezapsán.";
   case TProblemKind::TeachersFileKept:
     return subject + "soubor už ve výstupní složce je a nevytvořil ho tento nástroj; ponechán beze změny.";
