@@ -164,9 +164,17 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
       continue;
     }
     const TSeedFolderName seed = SeedOfFolderName(name);
-    if (seed.Match == TNameMatch::Unknown || seed.Match == TNameMatch::Ambiguous) {
-      const bool noSuchSeed = seed.Match == TNameMatch::Unknown;
-      plan.Problems.push_back({noSuchSeed ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
+    if (seed.Match == TNameMatch::Ambiguous) {
+      std::string names;
+      for (const int candidate : seed.Candidates)
+        names += (names.empty() ? "" : ", ") + std::string(TSeedCatalogue::Name[static_cast<std::size_t>(candidate)]);
+      plan.Problems.push_back({TProblemKind::AmbiguousFolderName, name, names});
+      continue;
+    }
+    if (seed.Match == TNameMatch::Unknown) {
+      const std::string nearest =
+          seed.Nearest < 0 ? "" : std::string(TSeedCatalogue::Name[static_cast<std::size_t>(seed.Nearest)]);
+      plan.Problems.push_back({TProblemKind::UnknownFolderName, name, nearest});
       continue;
     }
     foldersOfSeed[seed.Seed].push_back({entry, seed.Match});

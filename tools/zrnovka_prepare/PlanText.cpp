@@ -18,6 +18,7 @@ std::string FolderNote(const TSeedPlan& seed) {
   const std::string folder = "složka „" + seed.FolderName + "“";
   switch (seed.Match) {
   case TNameMatch::Forgiving: return folder + ", jméno rozpoznáno bez ohledu na velikost písmen, diakritiku a mezery";
+  case TNameMatch::Words: return folder + ", jméno rozpoznáno podle slov, která má jen toto semeno";
   case TNameMatch::Index: return folder + ", podle čísla semene";
   default: return folder;
   }

@@ -8,9 +8,11 @@ std::string ProblemText(const TProblem& problem) {
   const std::string places = Counted(problem.Needed, "volné místo", "volná místa", "volných míst");
   switch (problem.Kind) {
   case TProblemKind::UnknownFolderName:
-    return subject + "žádné semeno se tak nejmenuje ani nemá takové číslo (0–38); složka vynechána.";
+    return subject + "žádné semeno se tak nejmenuje ani nemá takové číslo (0–38)" +
+           (problem.Detail.empty() ? "" : "; nejpodobnější je „" + problem.Detail + "“") + "; složka vynechána.";
   case TProblemKind::AmbiguousFolderName:
-    return subject + "jméno se podobá více semenům; pojmenujte složku přesně jako v seznamu semen nebo číslem.";
+    return subject + "jméno se hodí na více semen (" + problem.Detail +
+           "); pojmenujte složku celým jménem semene nebo jeho číslem; složka vynechána.";
   case TProblemKind::SeedTwice: return subject + "totéž semeno jako složka „" + problem.Detail + "“; vynechány obě.";
   case TProblemKind::StrayFile:
     return subject + "soubor mimo složky semen (zástupné obrázky se jmenují neni a neni2); vynechán.";
