@@ -39,36 +39,41 @@ struct TFoundPhoto {
   bool Turned = false;
 };
 
-// Adds the readable photos of folder (shown as shownPrefix + name) to photos, the others to problems.
+// Adds the readable photos of folder (shown as shownPrefix + name) to photos, unreadable files
+// to skipped, and what stops the seed to problems.
 void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int pinnedSlot,
-                   std::vector<TFoundPhoto>& photos, std::vector<TProblem>& problems) {
+                   std::vector<TFoundPhoto>& photos, std::vector<TProblem>& skipped, std::vector<TProblem>& problems) {
   for (const fs::directory_entry& entry : SortedEntries(folder)) {
     const std::string shown = shownPrefix + entry.path().filename().string();
     std::error_code unknown;
     if (entry.is_directory(unknown)) {
       if (pinnedSlot < 0 && IsSlotFolderName(entry.path().filename().string()))
-        CollectPhotos(entry.path(), shown + "/", entry.path().filename().string()[0] - '0', photos, problems);
+        CollectPhotos(entry.path(), shown + "/", entry.path().filename().string()[0] - '0', photos, skipped, problems);
       else
         problems.push_back({TProblemKind::UnknownSubfolder, shown});
       continue;
     }
     const TPhotoHeader header = ReadPhotoHeader(entry.path());
     if (!header.Readable)
-      problems.push_back({TProblemKind::Unreadable, shown, header.Error});
+      skipped.push_back({TProblemKind::Unreadable, shown, header.Error});
     else
       photos.push_back({{shown, header.Upright, pinnedSlot}, entry.path(), header.Turned});
   }
 }
 
-TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, std::vector<TProblem>& problems) {
+TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, bool fewerAllowed,
+                   std::vector<TProblem>& problems) {
   const std::string name = folder.path().filename().string();
   std::vector<TFoundPhoto> photos;
   std::vector<TProblem> found;
-  CollectPhotos(folder.path(), name + "/", -1, photos, found);
+  // An unreadable file costs only itself: the seed goes on with the photos that can be read.
+  std::vector<TProblem> skipped;
+  CollectPhotos(folder.path(), name + "/", -1, photos, skipped, found);
+  problems.insert(problems.end(), skipped.begin(), skipped.end());
   std::vector<TShapedPhoto> shapes;
   for (const TFoundPhoto& photo : photos)
     shapes.push_back(photo.Shape);
-  const TSlotAssignment assignment = AssignSlots(seed, shapes, name);
+  const TSlotAssignment assignment = AssignSlots(seed, shapes, name, fewerAllowed);
   found.insert(found.end(), assignment.Problems.begin(), assignment.Problems.end());
 
   TSeedPlan plan{seed, name, match, {}};
@@ -181,7 +186,8 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
   }
   for (const auto& [seed, folders] : foldersOfSeed) {
     if (folders.size() == 1) {
-      plan.Seeds.push_back(PlanSeed(seed, folders.front().first, folders.front().second, plan.Problems));
+      plan.Seeds.push_back(
+          PlanSeed(seed, folders.front().first, folders.front().second, fillFromSampleSet, plan.Problems));
       continue;
     }
     // Which of them is meant would be a guess: neither is taken.

@@ -1,6 +1,7 @@
 #include "PlanText.h"
 
 #include "CzechWording.h"
+#include "DisplayBoxes.h"
 #include "OutputSize.h"
 #include "SampleSet.h"
 #include "SeedCatalogue.h"
@@ -33,6 +34,19 @@ std::string ChoiceNote(TSlotChoice choice, int slot) {
   }
 }
 
+// A photo taken across in a box that stands up fills only a strip of it. Said rather than
+// cut to the box's shape: a tall cut keeps less than half of such a photo and may cut the
+// seed away, while the teacher knows where the seed is and can take it again upright.
+std::string ShapeWarning(const TPlannedPicture& picture) {
+  const TSlotBox box = LargestBoxOfSlot(picture.Slot);
+  const bool tallBox = box.Mode == TDisplayMode::Fit && box.Size.Height > box.Size.Width;
+  if (!tallBox || picture.Upright.Width <= picture.Upright.Height)
+    return "";
+  const TSize shown = DrawnSize(picture.Upright, box);
+  return "\n                 pozor: snímek na šířku v rámečku na výšku " + SizeText(box.Size) + " zabere jen " +
+         SizeText(shown) + "; lépe vyfoťte semeno na výšku";
+}
+
 std::string PictureLine(const TPlannedPicture& picture) {
   std::string line = "  " + PaddedTo(picture.Target, TargetColumn) + "← " + picture.SourceShown;
   if (picture.CopiedAsIs)
@@ -42,7 +56,7 @@ std::string PictureLine(const TPlannedPicture& picture) {
           ChoiceNote(picture.Choice, picture.Slot) + ") → " + SizeText({output.Cut.Width, output.Cut.Height});
   if (output.Cropped)
     line += ", oříznuto na střed";
-  return line + "\n";
+  return line + ShapeWarning(picture) + "\n";
 }
 
 // "1, 2, 5–38"
@@ -88,9 +102,13 @@ std::string FormatPlan(const TPicturePlan& plan) {
     for (int slot = 0; slot < 4; ++slot) {
       if (picture < seedPlan.Pictures.size() && seedPlan.Pictures[picture].Slot == slot)
         out << PictureLine(seedPlan.Pictures[picture++]);
-      else
+      else if (!SeedHasOwnPicture(seed, slot))
         out << "  " << PaddedTo("obr/" + std::to_string(slot), TargetColumn) << "zástupný obrázek "
             << (slot == 2 ? Placeholder2 : Placeholder) << "\n";
+      else
+        out << "  " << PaddedTo(SeedPictureTarget(seed, slot), TargetColumn)
+            << (FilledFromSampleSet(plan, seed) ? "← vzorová sada (na toto místo snímek není)\n"
+                                                : "chybí (na toto místo snímek není)\n");
     }
   }
   if (!fromSampleSet.empty())

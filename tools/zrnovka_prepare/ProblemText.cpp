@@ -19,7 +19,7 @@ std::string ProblemText(const TProblem& problem) {
   case TProblemKind::UnknownSubfolder:
     return subject + "podsložka semene se smí jmenovat jen 0, 1, 2 nebo 3 (místo obrázku); semeno vynecháno.";
   case TProblemKind::Unreadable:
-    return subject + "soubor nelze přečíst jako obrázek (" + problem.Detail + "); semeno vynecháno.";
+    return subject + "soubor nelze přečíst jako obrázek (" + problem.Detail + "); vynechán jen tento soubor.";
   case TProblemKind::PinnedToPlaceholder:
     return subject + "semeno nemá vlastní obrázek " + problem.Detail +
            ", hra tam ukazuje zástupný obrázek; semeno vynecháno.";

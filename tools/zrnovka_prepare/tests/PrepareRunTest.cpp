@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "JpegMarkers.h"
 #include "Manifest.h"
+#include "PhoneFormats.h"
 #include "PhotoFixture.h"
 #include "PictureFixtures.h"
 #include "PicturePlan.h"
@@ -159,10 +160,6 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
       {"too many", {{"Sezam/a.jpg", photo}, {"Sezam/b.jpg", tall}}, TProblemKind::TooManyPhotos, "Sezam"},
       {"too few", {{"Lupina/a.jpg", photo}, {"Lupina/b.jpg", tall}}, TProblemKind::TooFewPhotos, "Lupina"},
       {"unreadable", {{"Sezam/a.jpg", {0xFF, 0xD8, 0xFF}}}, TProblemKind::Unreadable, "Sezam/a.jpg"},
-      {"not a picture",
-       {{"Sezam/a.jpg", photo}, {"Sezam/popis.txt", {'z', 'r', 'n', 'o'}}},
-       TProblemKind::Unreadable,
-       "Sezam/popis.txt"},
       {"two folders, one seed", {{"Sezam/a.jpg", photo}, {"24/a.jpg", photo}}, TProblemKind::SeedTwice, "Sezam"},
       {"slot the seed has no picture of",
        {{"Sezam/2/a.jpg", photo}, {"Sezam/b.jpg", tall}},
@@ -318,4 +315,56 @@ TEST_F(PreparedFixture, UpdateReplacesTheSamplePicturesOfACopiedSampleSetAndNoth
   fs::remove_all(Photos / "kramve");
   EXPECT_EQ(Prepare({"--update", Photos.string(), Output.string()}).Status, ExitSomethingLeftOut);
   EXPECT_EQ(FilesBelow(Output).at("obr/3/38.jpg"), updated.at("obr/3/38.jpg"));
+}
+
+// A class's folder as phones and teachers leave it (see WriteClassPhotos).
+TEST(PrepareClassFolder, ReadsPhoneFormatsNamesFoldersByTheirWordsAndSaysWhereAPhotoIsTakenAcross) {
+#if !defined(ZRNOVKA_WITH_LIBHEIF) || !defined(ZRNOVKA_WITH_LIBWEBP)
+  GTEST_SKIP() << "built without the HEIC or WebP library";
+#else
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  const fs::path output = folder.Path() / "sada";
+  WriteClassPhotos(photos);
+  WriteBytes(photos / "Kramve" / "popis.txt", {'z', 'r', 'n', 'o'});
+  const TRun run = Prepare({photos.string(), output.string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // the text file
+  const char* const lines[] = {
+      "„Kramve/popis.txt“: soubor nelze přečíst jako obrázek (neznámý formát); vynechán jen tento soubor.\n",
+      "Semeno 22 Pšenice obecná (složka „Psenice“, jméno rozpoznáno podle slov, která má jen toto semeno):\n",
+      "  obr/3/22.jpg   ← Psenice/IMG_1091.heic (1800 × 2400; nejvyšší) → 338 × 450\n",
+      "  obr/2/34.jpg   ← Mák setý/IMG_1138.webp (2400 × 1200; nejširší) → 460 × 260, oříznuto na střed\n",
+      "Semeno 7 Hrách setý polní zelenosemenný (složka „hrach zelenosemenny“",
+      "  obr/3/24.jpg   ← Sezam/IMG_1099.jpg (2400 × 1800; nejvyšší) → 338 × 253\n"
+      "                 pozor: snímek na šířku v rámečku na výšku 169 × 300 zabere jen 169 × 126",
+      "  obr/3/38.jpg   ← Kramve/IMG_1155.jpg",
+  };
+  for (const char* line : lines)
+    EXPECT_NE(run.Out.find(line), std::string::npos) << "missing:\n" << line << "\nin:\n" << run.Out;
+
+  const TRun check = RunTool(RunPictureCheck, {output.string()});
+  EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
+#endif
+}
+
+TEST(PreparePhoneFormats, HeicAndWebpComeOutUprightInTheirColours) {
+#if !defined(ZRNOVKA_WITH_LIBHEIF) || !defined(ZRNOVKA_WITH_LIBWEBP)
+  GTEST_SKIP() << "built without the HEIC or WebP library";
+#else
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  WriteBytes(photos / "Sezam" / "a.heic", HeicBytes(QuarteredPicture(300, 400)));
+  WriteBytes(photos / "Kramve" / "b.webp", WebpBytes(QuarteredPicture(300, 400), 6));
+  const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out; // most seeds missing
+  for (const char* target : {"obr/3/24.jpg", "obr/3/38.jpg"}) {
+    SCOPED_TRACE(target);
+    const QImage picture(QString::fromStdString((folder.Path() / "sada" / target).string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(300, 400));
+    EXPECT_TRUE(Near(picture.pixel(2, 2), qRgb(220, 30, 30))) << "top left not red: turned wrongly";
+    EXPECT_TRUE(Near(picture.pixel(picture.width() - 3, picture.height() - 3), qRgb(230, 220, 30)));
+    EXPECT_TRUE(Near(picture.pixel(2, picture.height() - 3), qRgb(30, 30, 220)));
+  }
+#endif
 }
