@@ -74,7 +74,10 @@ std::string SeedRanges(const std::vector<int>& seeds) {
 }
 
 bool FilledFromSampleSet(const TPicturePlan& plan, int seed) {
-  const std::string file = "/" + std::to_string(seed) + ".jpg";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "/" + a temporary.
+  std::string file = "/";
+  file += std::to_string(seed);
+  file += ".jpg";
   return std::any_of(plan.FromSampleSet.begin(), plan.FromSampleSet.end(),
                      [&](const TPlannedPicture& picture) { return picture.Target.ends_with(file); });
 }

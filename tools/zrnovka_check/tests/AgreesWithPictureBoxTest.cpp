@@ -2,11 +2,10 @@
 // in every slot of every look: the verdict is only worth anything if they never differ.
 
 #include "FileInspection.h"
-#include "JpegMarkers.h"
 #include "LookBoxes.h"
 #include "PictureBox.h"
 #include "PictureError.h"
-#include "PictureFixtures.h"
+#include "PictureSetFixture.h"
 
 #include <QTest>
 
@@ -16,11 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> CutHalfwayThroughTheData(const std::vector<std::uint8_t>& jpeg) {
-  const std::size_t start = ScanDataStart(jpeg);
-  return FirstBytes(jpeg, start + (jpeg.size() - start) / 2);
-}
 
 // What a picture box does with a file: nothing to say when it shows it, else the error
 // report's text.

@@ -21,11 +21,6 @@ namespace {
 
 const std::string Checked = "obr/3/5.jpg";
 
-std::vector<std::uint8_t> CutHalfwayThroughTheData(const std::vector<std::uint8_t>& jpeg) {
-  const std::size_t start = ScanDataStart(jpeg);
-  return FirstBytes(jpeg, start + (jpeg.size() - start) / 2);
-}
-
 std::vector<std::uint8_t> ClosedWithEndMarker(std::vector<std::uint8_t> jpeg) {
   jpeg.insert(jpeg.end(), {0xFF, 0xD9});
   return jpeg;

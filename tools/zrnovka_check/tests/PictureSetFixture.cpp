@@ -17,3 +17,8 @@ void WriteCompleteSet(const TScratchFolder& folder) {
   for (const TNeededPicture& picture : PicturesAGameNeeds())
     folder.Write(picture.Path, picture.Slots.front() == 2 ? boxSized : small);
 }
+
+std::vector<std::uint8_t> CutHalfwayThroughTheData(const std::vector<std::uint8_t>& jpeg) {
+  const std::size_t start = ScanDataStart(jpeg);
+  return FirstBytes(jpeg, start + (jpeg.size() - start) / 2);
+}
