@@ -124,8 +124,9 @@ std::optional<std::string> FolderRefusal(const TOptions& options) {
   if (!fs::is_directory(photos, unknown))
     return "Složka se snímky „" + photos.string() + "“ neexistuje.";
   if (fs::exists(output, unknown) && !options.Update)
-    return "Složka „" + output.string() +
-           "“ už existuje. Zvolte novou, nebo zadejte --update (přepíše jen soubory, které tam zapsal tento nástroj).";
+    return "Sada „" + output.string() +
+           "“ už existuje. Snímky do ní doplníte s --update (přepíše jen soubory, které tam zapsal tento nástroj, "
+           "a obrázky vzorové sady), nebo zvolte jinou složku.";
   if (fs::exists(output, unknown) && !fs::is_directory(output, unknown))
     return "„" + output.string() + "“ není složka.";
   if (IsWithin(output, photos))
