@@ -165,7 +165,7 @@ void WriteCompletePhotos(const fs::path& folder, int width, int height, bool sha
   }
 }
 
-void WriteClassPhotos(const fs::path& folder) {
+void WriteClassPhotos(const fs::path& folder, int longSide) {
   // Folder names as a teacher types them; Psenice's tall photo is a HEIC, Mák setý's wide
   // one a WebP stored on its side.
   struct TSeedFolder {
@@ -177,7 +177,7 @@ void WriteClassPhotos(const fs::path& folder) {
       {"Ječmen dvouřadý", 10}, {"Kukuřice obecná", 13}, {"Psenice", 22},    {"Sezam", 24},
       {"Žito seté", 28},       {"Mák setý", 34},        {"Slunečnice", 36}, {"Kramve", 38},
   };
-  constexpr int Long = 2400, Short = 1800;
+  const int Long = longSide, Short = longSide * 3 / 4;
   for (const TSeedFolder& seed : seeds) {
     const fs::path seedFolder = folder / seed.Name;
     const auto photo = [&](int width, int height, int index) {

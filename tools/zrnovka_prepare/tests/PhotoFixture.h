@@ -34,4 +34,5 @@ void WriteCompletePhotos(const std::filesystem::path& folder, int width, int hei
 // A class's folder: 12 of the 39 seeds, each with a photo for every slot it has a picture of
 // its own in, folders named "Psenice" and "hrach zelenosemenny", one HEIC and one WebP (when
 // built with their libraries), and Sezam's only photo, for the tall slot, taken across.
-void WriteClassPhotos(const std::filesystem::path& folder);
+// Photos are longSide pixels on their long side, in the camera's 4:3 shape.
+void WriteClassPhotos(const std::filesystem::path& folder, int longSide);

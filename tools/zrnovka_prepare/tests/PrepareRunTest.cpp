@@ -325,17 +325,17 @@ TEST(PrepareClassFolder, ReadsPhoneFormatsNamesFoldersByTheirWordsAndSaysWhereAP
   TScratchFolder folder;
   const fs::path photos = folder.Path() / "fotky";
   const fs::path output = folder.Path() / "sada";
-  WriteClassPhotos(photos);
+  WriteClassPhotos(photos, 800); // small: the shapes and formats matter here, not the size
   WriteBytes(photos / "Kramve" / "popis.txt", {'z', 'r', 'n', 'o'});
   const TRun run = Prepare({photos.string(), output.string()});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // the text file
   const char* const lines[] = {
       "„Kramve/popis.txt“: soubor nelze přečíst jako obrázek (neznámý formát); vynechán jen tento soubor.\n",
       "Semeno 22 Pšenice obecná (složka „Psenice“, jméno rozpoznáno podle slov, která má jen toto semeno):\n",
-      "  obr/3/22.jpg   ← Psenice/IMG_1091.heic (1800 × 2400; nejvyšší) → 338 × 450\n",
-      "  obr/2/34.jpg   ← Mák setý/IMG_1138.webp (2400 × 1200; nejširší) → 460 × 260, oříznuto na střed\n",
+      "  obr/3/22.jpg   ← Psenice/IMG_1091.heic (600 × 800; nejvyšší) → 338 × 450\n",
+      "  obr/2/34.jpg   ← Mák setý/IMG_1138.webp (800 × 400; nejširší) → 460 × 260, oříznuto na střed\n",
       "Semeno 7 Hrách setý polní zelenosemenný (složka „hrach zelenosemenny“",
-      "  obr/3/24.jpg   ← Sezam/IMG_1099.jpg (2400 × 1800; nejvyšší) → 338 × 253\n"
+      "  obr/3/24.jpg   ← Sezam/IMG_1099.jpg (800 × 600; nejvyšší) → 338 × 253\n"
       "                 pozor: snímek na šířku v rámečku na výšku 169 × 300 zabere jen 169 × 126",
       "  obr/3/38.jpg   ← Kramve/IMG_1155.jpg",
   };
