@@ -115,6 +115,11 @@ void PlanFromSampleSet(TPicturePlan& plan) {
       if (!SeedHasOwnPicture(seed, slot) || given)
         continue;
       const fs::path source = *plan.SampleSet / std::to_string(slot) / (std::to_string(seed) + ".jpg");
+      // A folder of placeholders alone (an older --sample-set) fills nothing; the check at
+      // the end names what is missing.
+      std::error_code unknown;
+      if (!fs::is_regular_file(source, unknown))
+        continue;
       plan.FromSampleSet.push_back({target, slot, source, source.string(), {}, false, TSlotChoice::None, true});
     }
   }
