@@ -16,7 +16,7 @@ namespace {
 
 const char* const Usage = "Použití: zrnovka-check [--all] [složka]\n"
                           "\n"
-                          "Zkontroluje obrázky semen pro hru Zrnovka: každý soubor, o který si hra může říct,\n"
+                          "Zkontroluje obrázky semen pro hru Zrnovka: každý soubor, který hra může potřebovat,\n"
                           "ve složce obr uvnitř zadané složky (bez zadání v aktuální složce). Zadejte tedy\n"
                           "složku, ze které se hra spouští a která obsahuje obr, ne samotnou obr.\n"
                           "Vypíše nejdřív výsledek, pak jen soubory, které potřebují opravu, každý s příčinou\n"

@@ -15,6 +15,10 @@ TSlotBox LargestBoxOfSlot(int slot) {
   return largest;
 }
 
+TShownPart ShownPartInBox(TSize picture, const TSlotBox& box) {
+  return ShownPartIn(picture, box.Size, box.Mode, false, 1.0);
+}
+
 TSize DrawnSize(TSize picture, const TSlotBox& box) {
   const TRect drawn = DrawnRect(picture, box.Size, box.Mode, false);
   return {drawn.Width, drawn.Height};

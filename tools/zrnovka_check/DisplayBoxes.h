@@ -4,6 +4,7 @@
 // picture is judged against the most it can ever be shown at.
 
 #include "DisplayGeometry.h"
+#include "ShownPart.h"
 
 #include <cstdint>
 
@@ -13,6 +14,12 @@ struct TSlotBox {
 };
 
 TSlotBox LargestBoxOfSlot(int slot);
+
+// What the programs' picture box decodes of a picture in this box: the whole picture at
+// the drawn size for a box that fits it in, only the visible top-left part for one that
+// draws it at its own size. Centring moves a fitted picture within its box but changes
+// neither, and a screen of one device pixel per pixel is what the verdict is made for.
+TShownPart ShownPartInBox(TSize picture, const TSlotBox& box);
 
 // The size the programs draw the picture at in the box (what they decode it for).
 TSize DrawnSize(TSize picture, const TSlotBox& box);

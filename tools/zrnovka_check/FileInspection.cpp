@@ -145,7 +145,9 @@ void ExplainRefusal(const fs::path& path, const TEntry& entry, TFileInspection& 
     inspection.Findings.push_back(TFinding::UnusualPrecision);
   else if (header.Frame && !DecoderKnows(header.Frame->Marker))
     inspection.Findings.push_back(TFinding::UnsupportedCoding);
-  else if (inspection.LoadError == WithFullStop(JpegErrorText(JERR_IMAGE_TOO_BIG)))
+  // A progressive picture's coefficients past the memory bound are libjpeg's "out of memory".
+  else if (inspection.LoadError == WithFullStop(JpegErrorText(JERR_IMAGE_TOO_BIG)) ||
+           inspection.LoadError == WithFullStop(JpegErrorText(JERR_OUT_OF_MEMORY)))
     inspection.Findings.push_back(TFinding::TooManyPixels);
   else if (header.End == TJpegWalkEnd::BytesRanOut && read.Start.WholeFile)
     inspection.Findings.push_back(TFinding::HeaderCut);
@@ -153,9 +155,45 @@ void ExplainRefusal(const fs::path& path, const TEntry& entry, TFileInspection& 
     inspection.Findings.push_back(TFinding::Refused);
 }
 
+// libjpeg fills what a file no longer holds with zero coefficients: mid-grey pixels. A
+// baseline file that breaks off ends in rows of it; a progressive one mostly ends after its
+// first rough scans and shows whole but blurred.
+bool EndsInGrey(const TDecodedPicture& picture) {
+  if (picture.Height <= 0)
+    return false;
+  constexpr std::uint8_t Grey = 0x80;
+  const std::size_t rowBytes = std::size_t(picture.Width) * 4;
+  const auto lastRow = picture.Pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * std::size_t(picture.Height - 1));
+  for (std::size_t i = 0; i < rowBytes; i += 4)
+    if (lastRow[i] != Grey || lastRow[i + 1] != Grey || lastRow[i + 2] != Grey)
+      return false;
+  return true;
+}
+
+bool AtLeastShare(std::int64_t part, std::int64_t whole) {
+  return part * PlainBoxShareDenominator >= whole * PlainBoxShareNumerator;
+}
+
+void JudgeSizeForBox(const TSlotBox& box, TFileInspection& inspection) {
+  const TSize picture = inspection.Picture;
+  if (box.Mode == TDisplayMode::Plain) {
+    if (!AtLeastShare(box.Size.Width, picture.Width) || !AtLeastShare(box.Size.Height, picture.Height))
+      inspection.Findings.push_back(TFinding::PartlyShown);
+    else if (!AtLeastShare(picture.Width, box.Size.Width) || !AtLeastShare(picture.Height, box.Size.Height))
+      inspection.Findings.push_back(TFinding::BoxLeftEmpty);
+    return;
+  }
+  const std::int64_t shown = ShownPixels(picture, box);
+  const std::int64_t held = std::int64_t{picture.Width} * picture.Height;
+  inspection.TimesTheShownPixels = shown > 0 ? held / shown : 0;
+  if (inspection.TimesTheShownPixels > OversizedFactor)
+    inspection.Findings.push_back(TFinding::Oversized);
+}
+
 void InspectLoadedPicture(const fs::path& path, const TDecodedPicture& picture, const TSlotBox& box,
                           TFileInspection& inspection) {
   inspection.Picture = {picture.NominalWidth, picture.NominalHeight};
+  inspection.GreyBelow = picture.DataEnded && EndsInGrey(picture);
   if (picture.DataEnded)
     inspection.Findings.push_back(TFinding::BreaksOff);
   else if (picture.Corrupt)
@@ -175,11 +213,7 @@ void InspectLoadedPicture(const fs::path& path, const TDecodedPicture& picture, 
   if (inspection.ExifOrientation != 1)
     inspection.Findings.push_back(TFinding::Rotated);
 
-  const std::int64_t shown = ShownPixels(inspection.Picture, box);
-  const std::int64_t held = std::int64_t{inspection.Picture.Width} * inspection.Picture.Height;
-  inspection.TimesTheShownPixels = shown > 0 ? held / shown : 0;
-  if (inspection.TimesTheShownPixels > OversizedFactor)
-    inspection.Findings.push_back(TFinding::Oversized);
+  JudgeSizeForBox(box, inspection);
 }
 
 TFileInspection Inspect(const fs::path& folder, const std::string& relativePath, const TSlotBox& box) {
@@ -192,9 +226,10 @@ TFileInspection Inspect(const fs::path& folder, const std::string& relativePath,
     return inspection;
   }
   try {
-    // Decoded for the box, like the programs do: the same limits and work budget apply.
+    // Decoded for the box exactly as the programs' picture box does, only the shown part of
+    // a plain box's picture included: the same limits and work budget then apply.
     const TDecodedPicture picture = LoadPictureFile(path.string(), [&](int width, int height) {
-      return DrawnSize({width, height}, box);
+      return ShownPartInBox({width, height}, box);
     });
     InspectLoadedPicture(path, picture, box, inspection);
   } catch (const TPictureError& error) {

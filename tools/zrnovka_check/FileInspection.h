@@ -34,7 +34,9 @@ enum class TFinding {
   Damaged,
   NotBaseline,
   Rotated,
-  Oversized,
+  Oversized,    // a box that fits its picture in: far more pixels than it shows
+  PartlyShown,  // a box that draws its picture at its own size: shows little of it
+  BoxLeftEmpty, // ... or is left mostly empty by a small one
 };
 
 // Every finding before BreaksOff.
@@ -52,6 +54,7 @@ struct TFileInspection {
   int ExifOrientation = 1;
   TSize Picture; // the size the file states
   std::int64_t TimesTheShownPixels = 0;
+  bool GreyBelow = false; // for a file that breaks off: the shown part ends in libjpeg's grey fill
 
   bool IsFine() const { return Findings.empty(); }
   bool CanBeLoaded() const;
@@ -64,6 +67,14 @@ std::string WithFullStop(std::string message);
 // decoded at libjpeg's smallest scale (1/8 each way) it is more than the box can show, so
 // the time spent reading it is wasted on every question.
 constexpr std::int64_t OversizedFactor = 64;
+
+// A box that draws its picture at its own size from its corner is judged to show the picture
+// as meant while it shows at least this share of the picture's width and height, and the
+// picture covers at least this share of the box's: a drawing a fifth larger or smaller than
+// its box (as the sample set's are, by design) is fine, a photograph of which the box shows
+// a corner is not.
+constexpr int PlainBoxShareNumerator = 3;
+constexpr int PlainBoxShareDenominator = 4;
 
 // folder: where the game is started; relativePath: the file as the game names it
 // ("obr/0/7.jpg"); box: the box of the slot it is shown in.

@@ -38,14 +38,21 @@ std::string ConvertCommand(const std::string& format, const std::string& path) {
   return "convert " + lower + ":" + path + " -quality 90 " + path;
 }
 
-// Twice the box, so that the picture stays sharp on a screen with doubled pixels.
+// Twice the box, so that the picture stays sharp on a screen with doubled pixels. A box that
+// draws its picture at its own size from the corner gets one of exactly its size, scaled to
+// cover it and cut from the middle, as the preparation tool makes it: the corner alone
+// rarely holds the seed.
 std::string ShrinkCommand(const std::string& path, const TSlotBox& box) {
+  const std::string boxSize = std::to_string(box.Size.Width) + "x" + std::to_string(box.Size.Height);
   if (box.Mode == TDisplayMode::Fit)
     return "convert " + path + " -resize " + std::to_string(2 * box.Size.Width) + "x" +
            std::to_string(2 * box.Size.Height) + " " + path;
-  // Drawn at its own size from the corner: only that part is ever seen.
-  return "convert " + path + " -crop " + std::to_string(box.Size.Width) + "x" + std::to_string(box.Size.Height) +
-         "+0+0 +repage " + path;
+  return "convert " + path + " -resize " + boxSize + "^ -gravity center -extent " + boxSize + " -quality 90 " + path;
+}
+
+// "18 %"
+std::string PercentOf(int part, int whole) {
+  return std::to_string(whole > 0 ? std::int64_t{part} * 100 / whole : 0) + " %";
 }
 
 const char* const CopyAgain = "zkopírujte obrázek znovu z původního místa (z fotoaparátu, zálohy)";
@@ -101,7 +108,10 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
   case TFinding::Refused: return {"Obrázek je poškozený.", SaveAgainFromOriginal};
   case TFinding::CouldNotCheck: return {"Soubor se nepodařilo zkontrolovat (" + inspection.SystemError + ").", {}};
   case TFinding::BreaksOff:
-    return {"Soubor je useknutý: data končí dřív než obrázek, takže hra jeho zbytek ukáže šedě.", CopyAgain};
+    if (inspection.GreyBelow)
+      return {"Soubor je useknutý: data končí dřív než obrázek, takže hra jeho zbytek ukáže šedě.", CopyAgain};
+    return {"Soubor je useknutý: data končí dřív, než obrázek zaostří, takže ho hra ukáže celý, ale rozmazaný.",
+            CopyAgain};
   case TFinding::Damaged: return {"Data obrázku jsou místy poškozená; hra ho ukáže s vadami.", CopyAgain};
   case TFinding::NotBaseline:
     return {"Je to " + CodingName(inspection.FrameMarker.value_or(0)) +
@@ -116,6 +126,17 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
     return {"Je zbytečně velký: " + SizeText(inspection.Picture) + " pixelů, " +
                 std::to_string(inspection.TimesTheShownPixels) + "krát víc, než ukáže jeho rámeček " +
                 SizeText(box.Size) + "; zdržuje načítání otázky.",
+            ShrinkCommand(path, box)};
+  case TFinding::PartlyShown:
+    return {"Rámeček " + SizeText(box.Size) + " kreslí obrázek ve skutečné velikosti od levého horního rohu: z " +
+                SizeText(inspection.Picture) + " pixelů ukáže jen levý horní roh (" +
+                PercentOf(std::min(box.Size.Width, inspection.Picture.Width), inspection.Picture.Width) + " šířky a " +
+                PercentOf(std::min(box.Size.Height, inspection.Picture.Height), inspection.Picture.Height) +
+                " výšky), střed fotografie ne.",
+            ShrinkCommand(path, box)};
+  case TFinding::BoxLeftEmpty:
+    return {"Obrázek " + SizeText(inspection.Picture) + " je menší než rámeček " + SizeText(box.Size) +
+                ", který ho kreslí ve skutečné velikosti od levého horního rohu; zbytek rámečku zůstane prázdný.",
             ShrinkCommand(path, box)};
   }
   return {};
@@ -150,6 +171,8 @@ std::string ShortState(const TFileInspection& inspection) {
     case TFinding::NotBaseline: name = "není baseline"; break;
     case TFinding::Rotated: name = "otočený"; break;
     case TFinding::Oversized: name = "zbytečně velký"; break;
+    case TFinding::PartlyShown: name = "vidět jen roh"; break;
+    case TFinding::BoxLeftEmpty: name = "menší než rámeček"; break;
     }
     text += (text.empty() ? "" : ", ") + std::string(name);
   }

@@ -100,7 +100,8 @@ void WritePictureFolderProblem(TReportWriter& out, const TSetInspection& set) {
 std::string Verdict(std::int64_t stopping, std::int64_t warned) {
   if (stopping > 0)
     return "Hra se u " + Counted(stopping, "souboru", "souborů", "souborů") +
-           " zastaví s chybovým hlášením a obrázky té otázky neukáže. Ty je třeba opravit.";
+           " zastaví s chybovým hlášením a obrázky té otázky neukáže. " + CountedNoun(stopping, "Ten", "Ty", "Ty") +
+           " je třeba opravit.";
   if (warned > 0)
     return "Hra načte všechny obrázky, ale u " + Counted(warned, "souboru", "souborů", "souborů") +
            " stojí za opravu upozornění níže.";

@@ -1,6 +1,7 @@
 #include "PhotoFile.h"
 
 #include "JpegWriter.h"
+#include "LibraryPhoto.h"
 #include "OutputSize.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -100,20 +102,27 @@ TPhotoHeader HeaderOf(QImageReader& reader) {
   return {true, "", turned ? Swapped(size) : size, turned};
 }
 
-} // namespace
+struct TScaledPhoto {
+  QImage Image; // upright, at about Output.Scaled
+  TOutputSize Output;
+};
 
-TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
-  QImageReader reader(QtPath(path));
-  return HeaderOf(reader);
-}
-
-std::string ConvertPhoto(const std::filesystem::path& source, int slot, const std::filesystem::path& target) {
+// The upright photo at the size its slot's picture is cut from, or what went wrong.
+std::variant<TScaledPhoto, std::string> ReadScaled(const std::filesystem::path& source, int slot) {
+  if (const TLibraryFormat format = LibraryFormatOf(source); format != TLibraryFormat::None) {
+    TLibraryPhoto photo = ReadLibraryPhoto(source, format);
+    if (photo.Upright.isNull())
+      return photo.Error;
+    const TOutputSize output = OutputSizeFor(slot, {photo.Upright.width(), photo.Upright.height()});
+    return TScaledPhoto{photo.Upright.scaled(output.Scaled.Width, output.Scaled.Height, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation),
+                        output};
+  }
   QImageReader reader(QtPath(source));
   const TPhotoHeader header = HeaderOf(reader);
   if (!header.Readable)
     return header.Error;
   const TOutputSize output = OutputSizeFor(slot, header.Upright);
-
   // The reader scales before it turns the picture, and reads a JPEG at a reduced scale.
   const TSize storedScaled = header.Turned ? Swapped(output.Scaled) : output.Scaled;
   reader.setScaledSize(QSize(storedScaled.Width, storedScaled.Height));
@@ -123,6 +132,29 @@ std::string ConvertPhoto(const std::filesystem::path& source, int slot, const st
     return ReaderError(reader);
   if (!damage.FirstWarning().empty())
     return "poškozená nebo neúplná data: " + damage.FirstWarning();
+  return TScaledPhoto{image, output};
+}
+
+} // namespace
+
+TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
+  // These libraries tell the upright size reliably only by decoding; a class's few such
+  // photos are decoded twice (here and when converted) rather than guessed at.
+  if (const TLibraryFormat format = LibraryFormatOf(path); format != TLibraryFormat::None) {
+    const TLibraryPhoto photo = ReadLibraryPhoto(path, format);
+    if (photo.Upright.isNull())
+      return {false, photo.Error, {}, false};
+    return {true, "", {photo.Upright.width(), photo.Upright.height()}, false};
+  }
+  QImageReader reader(QtPath(path));
+  return HeaderOf(reader);
+}
+
+std::string ConvertPhoto(const std::filesystem::path& source, int slot, const std::filesystem::path& target) {
+  std::variant<TScaledPhoto, std::string> read = ReadScaled(source, slot);
+  if (const std::string* failure = std::get_if<std::string>(&read))
+    return *failure;
+  auto [image, output] = std::get<TScaledPhoto>(std::move(read));
   if (image.width() != output.Scaled.Width || image.height() != output.Scaled.Height)
     image = image.scaled(output.Scaled.Width, output.Scaled.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (output.Cropped)

@@ -2,6 +2,7 @@
 
 #include "PhotoFile.h"
 #include "SampleSet.h"
+#include "SeedCatalogue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,36 +39,41 @@ struct TFoundPhoto {
   bool Turned = false;
 };
 
-// Adds the readable photos of folder (shown as shownPrefix + name) to photos, the others to problems.
+// Adds the readable photos of folder (shown as shownPrefix + name) to photos, unreadable files
+// to skipped, and what stops the seed to problems.
 void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int pinnedSlot,
-                   std::vector<TFoundPhoto>& photos, std::vector<TProblem>& problems) {
+                   std::vector<TFoundPhoto>& photos, std::vector<TProblem>& skipped, std::vector<TProblem>& problems) {
   for (const fs::directory_entry& entry : SortedEntries(folder)) {
     const std::string shown = shownPrefix + entry.path().filename().string();
     std::error_code unknown;
     if (entry.is_directory(unknown)) {
       if (pinnedSlot < 0 && IsSlotFolderName(entry.path().filename().string()))
-        CollectPhotos(entry.path(), shown + "/", entry.path().filename().string()[0] - '0', photos, problems);
+        CollectPhotos(entry.path(), shown + "/", entry.path().filename().string()[0] - '0', photos, skipped, problems);
       else
         problems.push_back({TProblemKind::UnknownSubfolder, shown});
       continue;
     }
     const TPhotoHeader header = ReadPhotoHeader(entry.path());
     if (!header.Readable)
-      problems.push_back({TProblemKind::Unreadable, shown, header.Error});
+      skipped.push_back({TProblemKind::Unreadable, shown, header.Error});
     else
       photos.push_back({{shown, header.Upright, pinnedSlot}, entry.path(), header.Turned});
   }
 }
 
-TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, std::vector<TProblem>& problems) {
+TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, bool fewerAllowed,
+                   std::vector<TProblem>& problems) {
   const std::string name = folder.path().filename().string();
   std::vector<TFoundPhoto> photos;
   std::vector<TProblem> found;
-  CollectPhotos(folder.path(), name + "/", -1, photos, found);
+  // An unreadable file costs only itself: the seed goes on with the photos that can be read.
+  std::vector<TProblem> skipped;
+  CollectPhotos(folder.path(), name + "/", -1, photos, skipped, found);
+  problems.insert(problems.end(), skipped.begin(), skipped.end());
   std::vector<TShapedPhoto> shapes;
   for (const TFoundPhoto& photo : photos)
     shapes.push_back(photo.Shape);
-  const TSlotAssignment assignment = AssignSlots(seed, shapes, name);
+  const TSlotAssignment assignment = AssignSlots(seed, shapes, name, fewerAllowed);
   found.insert(found.end(), assignment.Problems.begin(), assignment.Problems.end());
 
   TSeedPlan plan{seed, name, match, {}};
@@ -96,9 +102,31 @@ std::optional<std::string> PlaceholderNamed(const fs::path& file) {
   return std::nullopt;
 }
 
-void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, const std::vector<fs::path>& sampleSets,
-                      TPicturePlan& plan) {
-  const std::optional<fs::path> sample = FindSampleSet(sampleSets);
+// Every picture of its own a seed shows that no photo of the teacher's is planned for.
+void PlanFromSampleSet(TPicturePlan& plan) {
+  std::vector<TPlannedPicture> planned;
+  for (const TSeedPlan& seed : plan.Seeds)
+    planned.insert(planned.end(), seed.Pictures.begin(), seed.Pictures.end());
+  for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed) {
+    for (int slot = 0; slot < 4; ++slot) {
+      const std::string target = SeedPictureTarget(seed, slot);
+      const bool given = std::any_of(planned.begin(), planned.end(),
+                                     [&](const TPlannedPicture& picture) { return picture.Target == target; });
+      if (!SeedHasOwnPicture(seed, slot) || given)
+        continue;
+      const fs::path source = *plan.SampleSet / std::to_string(slot) / (std::to_string(seed) + ".jpg");
+      // A folder of placeholders alone (an older --sample-set) fills nothing; the check at
+      // the end names what is missing.
+      std::error_code unknown;
+      if (!fs::is_regular_file(source, unknown))
+        continue;
+      plan.FromSampleSet.push_back({target, slot, source, source.string(), {}, false, TSlotChoice::None, true});
+    }
+  }
+}
+
+void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, TPicturePlan& plan) {
+  const std::optional<fs::path>& sample = plan.SampleSet;
   for (const char* name : {Placeholder, Placeholder2}) {
     const int slot = std::string(name) == Placeholder ? 0 : 2;
     const std::string target = std::string("obr/") + name;
@@ -129,7 +157,8 @@ std::string SeedPictureTarget(int seed, int slot) {
   return "obr/" + std::to_string(slot) + "/" + std::to_string(seed) + ".jpg";
 }
 
-TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs::path>& sampleSets) {
+TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs::path>& sampleSets,
+                            bool fillFromSampleSet) {
   TPicturePlan plan;
   // By seed, so the plan lists them in catalogue order.
   std::map<int, std::vector<std::pair<fs::directory_entry, TNameMatch>>> foldersOfSeed;
@@ -145,16 +174,25 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
       continue;
     }
     const TSeedFolderName seed = SeedOfFolderName(name);
-    if (seed.Match == TNameMatch::Unknown || seed.Match == TNameMatch::Ambiguous) {
-      const bool noSuchSeed = seed.Match == TNameMatch::Unknown;
-      plan.Problems.push_back({noSuchSeed ? TProblemKind::UnknownFolderName : TProblemKind::AmbiguousFolderName, name});
+    if (seed.Match == TNameMatch::Ambiguous) {
+      std::string names;
+      for (const int candidate : seed.Candidates)
+        names += (names.empty() ? "" : ", ") + std::string(TSeedCatalogue::Name[static_cast<std::size_t>(candidate)]);
+      plan.Problems.push_back({TProblemKind::AmbiguousFolderName, name, names});
+      continue;
+    }
+    if (seed.Match == TNameMatch::Unknown) {
+      const std::string nearest =
+          seed.Nearest < 0 ? "" : std::string(TSeedCatalogue::Name[static_cast<std::size_t>(seed.Nearest)]);
+      plan.Problems.push_back({TProblemKind::UnknownFolderName, name, nearest});
       continue;
     }
     foldersOfSeed[seed.Seed].push_back({entry, seed.Match});
   }
   for (const auto& [seed, folders] : foldersOfSeed) {
     if (folders.size() == 1) {
-      plan.Seeds.push_back(PlanSeed(seed, folders.front().first, folders.front().second, plan.Problems));
+      plan.Seeds.push_back(
+          PlanSeed(seed, folders.front().first, folders.front().second, fillFromSampleSet, plan.Problems));
       continue;
     }
     // Which of them is meant would be a guess: neither is taken.
@@ -162,6 +200,11 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
       plan.Problems.push_back({TProblemKind::SeedTwice, folders[i].first.path().filename().string(),
                                folders.front().first.path().filename().string()});
   }
-  PlanPlaceholders(teachersPlaceholders, sampleSets, plan);
+  plan.SampleSet = FindSampleSet(sampleSets);
+  if (fillFromSampleSet && plan.SampleSet)
+    PlanFromSampleSet(plan);
+  else if (fillFromSampleSet)
+    plan.Problems.push_back({TProblemKind::NoSampleSet, "obr"});
+  PlanPlaceholders(teachersPlaceholders, plan);
   return plan;
 }

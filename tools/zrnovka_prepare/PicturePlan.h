@@ -8,6 +8,7 @@
 #include "SlotAssignment.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,19 @@ struct TSeedPlan {
 
 struct TPicturePlan {
   std::vector<TSeedPlan> Seeds; // by seed index
+  // The sample set's picture for each seed and slot the teacher gave no photo for, so
+  // that every question of a game has its pictures; by seed, then slot.
+  std::vector<TPlannedPicture> FromSampleSet;
   std::vector<TPlannedPicture> Placeholders;
   std::vector<TProblem> Problems;
+  std::optional<std::filesystem::path> SampleSet; // the sample set's obr folder, when found
 };
 
 // Reads the teacher's folder (names, sizes and orientation tags; no pixels) and never
-// changes it. sampleSets: where to look for the placeholders the teacher does not give.
+// changes it. sampleSets: where to look for the sample set, whose pictures stand in for
+// those the teacher does not give (only its placeholders unless fillFromSampleSet).
 TPicturePlan PlanPictureSet(const std::filesystem::path& teachersFolder,
-                            const std::vector<std::filesystem::path>& sampleSets);
+                            const std::vector<std::filesystem::path>& sampleSets, bool fillFromSampleSet = true);
 
 // "obr/<slot>/<seed>.jpg"
 std::string SeedPictureTarget(int seed, int slot);

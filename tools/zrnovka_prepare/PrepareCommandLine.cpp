@@ -6,65 +6,73 @@
 #include "PicturePlan.h"
 #include "PlanText.h"
 #include "SampleSet.h"
+#include "TeachersSetFolder.h"
 
 #include "CzechWording.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const Usage = "Použití: zrnovka-prepare [--dry-run] [--update] [--sample-set SLOŽKA] FOTKY VÝSTUP\n"
-                          "\n"
-                          "Udělá ze snímků semen sadu obrázků pro hru Zrnovka. Ve složce FOTKY má každé semeno\n"
-                          "svou složku, pojmenovanou jménem semene (stačí i bez diakritiky a velkých písmen) nebo\n"
-                          "jeho číslem 0–38, se snímky v JPEG, PNG nebo jiném běžném formátu. Snímky se rozdělí\n"
-                          "podle tvaru: nejvyšší na místo 3, nejširší na místo 2, ostatní na 0 a 1, a to jen na\n"
-                          "místa, kde má semeno vlastní obrázek. Podsložka 0, 1, 2 nebo 3 určí místo napevno.\n"
-                          "Soubory neni.* a neni2.* vedle složek semen jsou zástupné obrázky; chybí-li, vezmou\n"
-                          "se ze vzorové sady. Do nové složky VÝSTUP zapíše obr/ se snímky otočenými podle EXIF,\n"
-                          "zmenšenými pro jejich rámeček a uloženými jako JPEG, a nakonec sadu zkontroluje.\n"
-                          "Snímky ve složce FOTKY nikdy nemění.\n"
-                          "\n"
-                          "  --dry-run          jen vypíše, co kam půjde; nic nezapíše\n"
-                          "  --update           zapíše i do existující složky VÝSTUP, přepíše ale jen soubory,\n"
-                          "                     které tam dříve zapsal tento nástroj\n"
-                          "  --sample-set SLOŽKA  odkud vzít zástupné obrázky (složka s neni.jpg a neni2.jpg);\n"
-                          "                     jinak z nainstalované vzorové sady\n"
-                          "\n"
-                          "Návratový kód: 0 sada je celá v pořádku, 1 něco se vynechalo nebo v sadě chybí,\n"
-                          "2 nic se neudělalo.\n"
-                          "\n"
-                          "Usage: zrnovka-prepare [--dry-run] [--update] [--sample-set FOLDER] PHOTOS OUTPUT\n"
-                          "\n"
-                          "Makes a Zrnovka picture set from photographs of the seeds. PHOTOS holds one folder per\n"
-                          "seed, named by the seed's Czech name (case, diacritics and blanks may differ) or its\n"
-                          "index 0-38, with the seed's photos in JPEG, PNG or another format Qt reads. Photos go to\n"
-                          "the slots by shape (tallest to 3, widest to 2, the others to 0 and 1), only to the slots\n"
-                          "the seed has a picture of its own in; a subfolder 0-3 pins a slot. Files neni.* and\n"
-                          "neni2.* beside the seed folders are the placeholders, otherwise the sample set's are\n"
-                          "copied. Writes obr/ into the new folder OUTPUT: each photo turned upright by its EXIF\n"
-                          "tag, scaled for its box and saved as baseline JPEG; then checks the set. Never changes\n"
-                          "the files in PHOTOS.\n"
-                          "\n"
-                          "  --dry-run             list what would go where; write nothing\n"
-                          "  --update              write into an existing OUTPUT, replacing only files this tool\n"
-                          "                        made there before\n"
-                          "  --sample-set FOLDER   where to take the placeholders from (a folder holding neni.jpg\n"
-                          "                        and neni2.jpg); otherwise the installed sample set\n"
-                          "\n"
-                          "Exit status: 0 the set is complete and fine, 1 something was left out or is missing,\n"
-                          "2 nothing was done.\n";
+const char* const Usage =
+    "Použití: zrnovka-prepare [--dry-run] [--update] [--photos-only] [--sample-set SLOŽKA] FOTKY [VÝSTUP]\n"
+    "\n"
+    "Udělá ze snímků semen sadu obrázků pro hru Zrnovka. Ve složce FOTKY má každé semeno\n"
+    "svou složku, pojmenovanou jménem semene (stačí i bez diakritiky a velkých písmen nebo jen\n"
+    "slova, která ho odliší, třeba „psenice“) nebo jeho číslem 0–38, se snímky v JPEG, PNG,\n"
+    "HEIC, WebP nebo jiném běžném formátu. Snímky se rozdělí podle tvaru: nejvyšší na místo 3,\n"
+    "nejširší na místo 2, ostatní na 0 a 1, a to jen na místa, kde má semeno vlastní obrázek.\n"
+    "Podsložka 0, 1, 2 nebo 3 určí místo napevno. Soubory neni.* a neni2.* vedle složek semen\n"
+    "jsou zástupné obrázky. Co nedodáte, doplní obrázky ze vzorové sady, takže sada je celá.\n"
+    "Zapíše obr/ se snímky otočenými podle EXIF, zmenšenými pro jejich rámeček a uloženými jako\n"
+    "JPEG do složky VÝSTUP, bez ní do vaší vlastní sady, kterou hrají položky v nabídce\n"
+    "(~/.local/share/zrnovka), a nakonec sadu zkontroluje. Snímky ve složce FOTKY nikdy nemění.\n"
+    "\n"
+    "  --dry-run          jen vypíše, co kam půjde; nic nezapíše\n"
+    "  --update           zapíše i do existující sady (vytvořené tímto nástrojem nebo zkopírované\n"
+    "                     vzorové sady): doplní a nahradí snímky, jiné soubory nemění\n"
+    "  --photos-only      nedoplní obrázky ze vzorové sady; semena bez snímků budou chybět\n"
+    "  --sample-set SLOŽKA  kde je vzorová sada (složka s obr); jinak nainstalovaná\n"
+    "\n"
+    "Návratový kód: 0 sada je celá v pořádku, 1 něco se vynechalo nebo v sadě chybí,\n"
+    "2 nic se neudělalo.\n"
+    "\n"
+    "Usage: zrnovka-prepare [--dry-run] [--update] [--photos-only] [--sample-set FOLDER] PHOTOS [OUTPUT]\n"
+    "\n"
+    "Makes a Zrnovka picture set from photographs of the seeds. PHOTOS holds one folder per\n"
+    "seed, named by the seed's Czech name (case and diacritics may differ, and words that tell\n"
+    "it from the others suffice) or its index 0-38, with the seed's photos in JPEG, PNG, HEIC,\n"
+    "WebP or another common format. Photos go to the slots by shape (tallest to 3, widest to 2,\n"
+    "the others to 0 and 1), only to the slots the seed has a picture of its own in; a\n"
+    "subfolder 0-3 pins a slot. Files neni.* and neni2.* beside the seed folders are the\n"
+    "placeholders. What is not given is filled in from the sample set, so the set is complete.\n"
+    "Writes obr/ into OUTPUT, or without it into the teacher's own set that the menu entries\n"
+    "play (~/.local/share/zrnovka): each photo turned upright by its EXIF tag, scaled for its\n"
+    "box and saved as baseline JPEG; then checks the set. Never changes the files in PHOTOS.\n"
+    "\n"
+    "  --dry-run             list what would go where; write nothing\n"
+    "  --update              write into an existing set (made by this tool, or a copy of the\n"
+    "                        sample set): add and replace photos, change no other file\n"
+    "  --photos-only         fill nothing in from the sample set; seeds without photos are missing\n"
+    "  --sample-set FOLDER   where the sample set is (a folder holding obr); otherwise the\n"
+    "                        installed one\n"
+    "\n"
+    "Exit status: 0 the set is complete and fine, 1 something was left out or is missing,\n"
+    "2 nothing was done.\n";
 
 struct TOptions {
   bool DryRun = false;
   bool Update = false;
+  bool PhotosOnly = false;
   std::optional<fs::path> SampleSet;
   std::vector<fs::path> Folders;
 };
@@ -77,6 +85,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, TOpt
       options.DryRun = true;
     else if (argument == "--update")
       options.Update = true;
+    else if (argument == "--photos-only")
+      options.PhotosOnly = true;
     else if (argument == "--sample-set") {
       if (++i == arguments.size())
         return "Za --sample-set patří složka.";
@@ -86,8 +96,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, TOpt
     else
       options.Folders.emplace_back(argument);
   }
-  if (options.Folders.size() != 2)
-    return "Zadejte dvě složky: se snímky a novou pro sadu.";
+  if (options.Folders.empty() || options.Folders.size() > 2)
+    return "Zadejte složku se snímky, případně i složku pro sadu.";
+  if (options.Folders.size() == 1)
+    options.Folders.push_back(TeachersSetFolder());
   return std::nullopt;
 }
 
@@ -112,8 +124,9 @@ std::optional<std::string> FolderRefusal(const TOptions& options) {
   if (!fs::is_directory(photos, unknown))
     return "Složka se snímky „" + photos.string() + "“ neexistuje.";
   if (fs::exists(output, unknown) && !options.Update)
-    return "Složka „" + output.string() +
-           "“ už existuje. Zvolte novou, nebo zadejte --update (přepíše jen soubory, které tam zapsal tento nástroj).";
+    return "Sada „" + output.string() +
+           "“ už existuje. Snímky do ní doplníte s --update (přepíše jen soubory, které tam zapsal tento nástroj, "
+           "a obrázky vzorové sady), nebo zvolte jinou složku.";
   if (fs::exists(output, unknown) && !fs::is_directory(output, unknown))
     return "„" + output.string() + "“ není složka.";
   if (IsWithin(output, photos))
@@ -121,18 +134,52 @@ std::optional<std::string> FolderRefusal(const TOptions& options) {
   return std::nullopt;
 }
 
-// Writes each planned picture the output folder may take; returns how many it wrote.
-int WritePictures(const fs::path& output, const std::vector<const TPlannedPicture*>& pictures,
-                  std::vector<TProblem>& problems) {
+std::optional<std::string> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  if (!(bytes << in.rdbuf()))
+    return std::nullopt;
+  return bytes.str();
+}
+
+// A file already in the output that the tool may replace: one it made, or the sample set's
+// own picture (a copy of the sample set the teacher started from). Anything else is the
+// teacher's.
+bool MayReplace(const fs::path& output, const std::string& target, const std::set<std::string>& made,
+                const std::optional<fs::path>& sampleSet) {
+  if (made.count(target))
+    return true;
+  if (!sampleSet)
+    return false;
+  const fs::path inSample = *sampleSet / fs::path(target).lexically_relative("obr");
+  const std::optional<std::string> sample = FileBytes(inSample);
+  return sample && FileBytes(output / target) == sample;
+}
+
+// Writes each planned picture the output folder may take; returns how many it wrote. A
+// picture from the sample set only fills a place nothing holds yet: a photo an earlier run
+// wrote there stays.
+int WritePictures(const fs::path& output, const TPicturePlan& plan, std::vector<TProblem>& problems) {
   std::set<std::string> made = ReadManifest(output);
   std::vector<const TPlannedPicture*> allowed;
   std::error_code unknown;
-  for (const TPlannedPicture* picture : pictures) {
-    if (fs::exists(output / picture->Target, unknown) && !made.count(picture->Target))
-      problems.push_back({TProblemKind::TeachersFileKept, picture->Target});
+  const auto consider = [&](const TPlannedPicture& picture, bool fillsOnly) {
+    if (!fs::exists(output / picture.Target, unknown))
+      allowed.push_back(&picture);
+    else if (fillsOnly)
+      return;
+    else if (MayReplace(output, picture.Target, made, plan.SampleSet))
+      allowed.push_back(&picture);
     else
-      allowed.push_back(picture);
-  }
+      problems.push_back({TProblemKind::TeachersFileKept, picture.Target});
+  };
+  for (const TSeedPlan& seed : plan.Seeds)
+    for (const TPlannedPicture& picture : seed.Pictures)
+      consider(picture, false);
+  for (const TPlannedPicture& picture : plan.FromSampleSet)
+    consider(picture, true);
+  for (const TPlannedPicture& placeholder : plan.Placeholders)
+    consider(placeholder, false);
   for (int slot = 0; slot < 4; ++slot)
     fs::create_directories(output / "obr" / std::to_string(slot));
   // Listed before they are written: a run that stops half-way still owns what it made.
@@ -178,29 +225,23 @@ int RunPrepare(const std::vector<std::string>& arguments, std::ostream& out, std
   const fs::path& output = options.Folders[1];
   const std::vector<fs::path> sampleSets =
       options.SampleSet ? std::vector<fs::path>{*options.SampleSet} : DefaultSampleSets();
-  TPicturePlan plan = PlanPictureSet(options.Folders[0], sampleSets);
+  TPicturePlan plan = PlanPictureSet(options.Folders[0], sampleSets, !options.PhotosOnly);
   out << FormatPlan(plan);
   if (options.DryRun) {
     out << FormatProblems(plan.Problems, "spusťte znovu") << "Nanečisto: nic se nezapsalo.\n";
     return plan.Problems.empty() ? ExitSetComplete : ExitSomethingLeftOut;
   }
 
-  std::vector<const TPlannedPicture*> pictures;
-  for (const TSeedPlan& seed : plan.Seeds)
-    for (const TPlannedPicture& picture : seed.Pictures)
-      pictures.push_back(&picture);
-  for (const TPlannedPicture& placeholder : plan.Placeholders)
-    pictures.push_back(&placeholder);
   int written = 0;
   try {
-    written = WritePictures(output, pictures, plan.Problems);
+    written = WritePictures(output, plan, plan.Problems);
   } catch (const std::exception& failure) {
     errors << "Do složky „" << output.string() << "“ nelze zapisovat: " << failure.what() << "\n";
     return ExitNothingDone;
   }
-  out << FormatProblems(plan.Problems, "spusťte znovu s --update") << "Zapsáno "
-      << Counted(written, "obrázek", "obrázky", "obrázků") << " do „" << (output / "obr").string()
-      << "“.\n\nKontrola hotové sady:\n";
+  out << FormatProblems(plan.Problems, "spusťte znovu s --update")
+      << CountedNoun(written, "Zapsán ", "Zapsány ", "Zapsáno ") << Counted(written, "obrázek", "obrázky", "obrázků")
+      << " do „" << (output / "obr").string() << "“.\n\nKontrola hotové sady:\n";
   const int verdict = RunPictureCheck(std::vector<std::string>{output.string()}, out, errors);
   return plan.Problems.empty() && verdict == ExitAllLoad ? ExitSetComplete : ExitSomethingLeftOut;
 }

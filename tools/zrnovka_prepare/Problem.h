@@ -16,6 +16,7 @@ enum class TProblemKind {
   TooManyPhotos,
   TooFewPhotos,
   NoPlaceholder,    // neither the teacher nor a sample set gave one
+  NoSampleSet,      // the sample set to fill the rest from was not found
   NotConverted,     // the photo could not be read or the picture not written
   TeachersFileKept, // the output already has that file and the tool did not make it
 };

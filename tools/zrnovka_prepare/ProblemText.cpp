@@ -8,16 +8,18 @@ std::string ProblemText(const TProblem& problem) {
   const std::string places = Counted(problem.Needed, "volné místo", "volná místa", "volných míst");
   switch (problem.Kind) {
   case TProblemKind::UnknownFolderName:
-    return subject + "žádné semeno se tak nejmenuje ani nemá takové číslo (0–38); složka vynechána.";
+    return subject + "žádné semeno se tak nejmenuje ani nemá takové číslo (0–38)" +
+           (problem.Detail.empty() ? "" : "; nejpodobnější je „" + problem.Detail + "“") + "; složka vynechána.";
   case TProblemKind::AmbiguousFolderName:
-    return subject + "jméno se podobá více semenům; pojmenujte složku přesně jako v seznamu semen nebo číslem.";
+    return subject + "jméno se hodí na více semen (" + problem.Detail +
+           "); pojmenujte složku celým jménem semene nebo jeho číslem; složka vynechána.";
   case TProblemKind::SeedTwice: return subject + "totéž semeno jako složka „" + problem.Detail + "“; vynechány obě.";
   case TProblemKind::StrayFile:
     return subject + "soubor mimo složky semen (zástupné obrázky se jmenují neni a neni2); vynechán.";
   case TProblemKind::UnknownSubfolder:
     return subject + "podsložka semene se smí jmenovat jen 0, 1, 2 nebo 3 (místo obrázku); semeno vynecháno.";
   case TProblemKind::Unreadable:
-    return subject + "soubor nelze přečíst jako obrázek (" + problem.Detail + "); semeno vynecháno.";
+    return subject + "soubor nelze přečíst jako obrázek (" + problem.Detail + "); vynechán jen tento soubor.";
   case TProblemKind::PinnedToPlaceholder:
     return subject + "semeno nemá vlastní obrázek " + problem.Detail +
            ", hra tam ukazuje zástupný obrázek; semeno vynecháno.";
@@ -29,6 +31,9 @@ std::string ProblemText(const TProblem& problem) {
            "; které kam, nelze odhadnout); semeno vynecháno.";
   case TProblemKind::NoPlaceholder:
     return subject + "zástupný obrázek jste nedodali a vzorová sada nebyla nalezena (zadejte --sample-set).";
+  case TProblemKind::NoSampleSet:
+    return "Vzorová sada nebyla nalezena, takže semena bez vašich snímků budou v sadě chybět (zadejte "
+           "--sample-set).";
   case TProblemKind::NotConverted: return subject + "obrázek nelze převést (" + problem.Detail + "); nezapsán.";
   case TProblemKind::TeachersFileKept:
     return subject + "soubor už ve výstupní složce je a nevytvořil ho tento nástroj; ponechán beze změny.";

@@ -31,7 +31,8 @@ int FirstFree(const std::vector<TShapedPhoto>& photos, const std::vector<bool>& 
 
 } // namespace
 
-TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, const std::string& subject) {
+TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, const std::string& subject,
+                            bool fewerAllowed) {
   TSlotAssignment result;
   std::vector<bool> taken(photos.size(), false);
   for (std::size_t i = 0; i < photos.size(); ++i) {
@@ -56,7 +57,7 @@ TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, c
   int unpinned = 0;
   for (const TShapedPhoto& photo : photos)
     unpinned += photo.PinnedSlot < 0;
-  if (unpinned != freeSlots)
+  if (unpinned > freeSlots || (unpinned < freeSlots && !fewerAllowed))
     result.Problems.push_back({unpinned > freeSlots ? TProblemKind::TooManyPhotos : TProblemKind::TooFewPhotos, subject,
                                "", unpinned, freeSlots});
   if (!result.Problems.empty()) {
@@ -66,6 +67,8 @@ TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, c
   }
 
   const auto give = [&](int slot, int photo, TSlotChoice choice) {
+    if (photo < 0)
+      return; // fewer photos than slots
     result.PhotoOfSlot[static_cast<std::size_t>(slot)] = photo;
     result.Choice[static_cast<std::size_t>(slot)] = choice;
     taken[static_cast<std::size_t>(photo)] = true;

@@ -27,5 +27,8 @@ struct TSlotAssignment {
 bool SeedHasOwnPicture(int seed, int slot);
 
 // photos in the order of their names; the remaining ones fill slots 0 and 1 in that order.
-// Problems name subject as the seed's folder.
-TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, const std::string& subject);
+// Problems name subject as the seed's folder. fewerAllowed: fewer photos than free slots fill
+// slots 3, 2, 0, 1 in that order and leave the rest (the sample set fills them), instead of
+// being refused.
+TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, const std::string& subject,
+                            bool fewerAllowed = false);

@@ -1,5 +1,6 @@
 #include "FileInspection.h"
 #include "FilePermissionsApply.h"
+#include "FindingText.h"
 #include "JpegMarkers.h"
 #include "JpegWriter.h"
 #include "PictureSetFixture.h"
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Checked = "obr/3/5.jpg";
-
-std::vector<std::uint8_t> CutHalfwayThroughTheData(const std::vector<std::uint8_t>& jpeg) {
-  const std::size_t start = ScanDataStart(jpeg);
-  return FirstBytes(jpeg, start + (jpeg.size() - start) / 2);
-}
 
 std::vector<std::uint8_t> ClosedWithEndMarker(std::vector<std::uint8_t> jpeg) {
   jpeg.insert(jpeg.end(), {0xFF, 0xD9});
@@ -150,6 +146,22 @@ TEST(InspectPictureFile, TellsEachTroubleByItsCauseAndQuotesTheGameWordForWord) 
     EXPECT_EQ(inspection.Findings, c.Findings);
     EXPECT_EQ(inspection.LoadError, c.LoadError);
     EXPECT_EQ(inspection.SameNameOtherCase, std::nullopt) << "a case mismatch hinted without one";
+  }
+}
+
+// What the player sees of a file that breaks off: a baseline one ends in grey rows, a
+// progressive one has all its rows from its first scans and shows whole but blurred.
+TEST(InspectPictureFile, TellsWhetherAFileThatBreaksOffEndsGreyOrShowsBlurred) {
+  const std::pair<bool, bool> cases[] = {{false, true}, {true, false}}; // progressive, grey below
+  for (const auto& [progressive, greyBelow] : cases) {
+    SCOPED_TRACE(progressive ? "progressive" : "baseline");
+    TScratchFolder folder;
+    folder.Write(Checked, CutHalfwayThroughTheData(GradientJpeg(96, 64, progressive)));
+    const TFileInspection inspection = InspectPictureFile(folder.Path(), Checked, LargestBoxOfSlot(3));
+    EXPECT_EQ(inspection.Findings.front(), TFinding::BreaksOff);
+    EXPECT_EQ(inspection.GreyBelow, greyBelow);
+    const std::string cause = ExplainFinding(TFinding::BreaksOff, inspection, Checked, LargestBoxOfSlot(3)).Cause;
+    EXPECT_NE(cause.find(greyBelow ? "šedě" : "rozmazaný"), std::string::npos) << cause;
   }
 }
 

@@ -1,5 +1,6 @@
-// Writes a teacher's photo folder to try zrnovka-prepare on: the tests' fixture tree, or all
-// 39 seeds in 12-megapixel photos (4000 x 3000, the tall ones stored on their side).
+// Writes a teacher's photo folder to try zrnovka-prepare on: the tests' fixture tree, all 39
+// seeds in 12-megapixel photos (4000 x 3000, the tall ones stored on their side), or a class's
+// folder of 12 seeds with a HEIC and a WebP among them (2400 x 1800).
 
 #include "PhotoFixture.h"
 
@@ -12,8 +13,10 @@ int main(int argc, char** argv) {
     WriteFixturePhotos(argv[2]);
   } else if (kind == "phone") {
     WriteCompletePhotos(argv[2], 4000, 3000, true);
+  } else if (kind == "class") {
+    WriteClassPhotos(argv[2], 2400);
   } else {
-    std::cerr << "usage: zrnovka_prepare_photos fixture|phone FOLDER\n";
+    std::cerr << "usage: zrnovka_prepare_photos fixture|phone|class FOLDER\n";
     return 2;
   }
   return 0;

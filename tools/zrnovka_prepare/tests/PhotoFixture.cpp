@@ -1,6 +1,7 @@
 #include "PhotoFixture.h"
 
 #include "JpegWriter.h"
+#include "PhoneFormats.h"
 #include "PictureFixtures.h"
 #include "SeedCatalogue.h"
 #include "SlotAssignment.h"
@@ -160,6 +161,48 @@ void WriteCompletePhotos(const fs::path& folder, int width, int height, bool sha
       const QImage upright = GrainPhoto(shape.Width, shape.Height, 7u + static_cast<std::uint32_t>(seed * 4 + kind));
       WriteBytes(path, CameraJpeg(upright, shape.Orientation));
       firsts[static_cast<std::size_t>(kind)] = path;
+    }
+  }
+}
+
+void WriteClassPhotos(const fs::path& folder, int longSide) {
+  // Folder names as a teacher types them; Psenice's tall photo is a HEIC, Mák setý's wide
+  // one a WebP stored on its side.
+  struct TSeedFolder {
+    const char* Name;
+    int Seed;
+  };
+  const TSeedFolder seeds[] = {
+      {"Bob koňský", 0},       {"Cizrna beraní", 1},    {"Čočka jedlá", 3}, {"hrach zelenosemenny", 7},
+      {"Ječmen dvouřadý", 10}, {"Kukuřice obecná", 13}, {"Psenice", 22},    {"Sezam", 24},
+      {"Žito seté", 28},       {"Mák setý", 34},        {"Slunečnice", 36}, {"Kramve", 38},
+  };
+  const int Long = longSide, Short = longSide * 3 / 4;
+  for (const TSeedFolder& seed : seeds) {
+    const fs::path seedFolder = folder / seed.Name;
+    const auto photo = [&](int width, int height, int index) {
+      return GrainPhoto(width, height, 100u + static_cast<std::uint32_t>(seed.Seed * 4 + index));
+    };
+    for (int slot = 3; slot >= 0; --slot) {
+      if (!SeedHasOwnPicture(seed.Seed, slot))
+        continue;
+      const std::string name = "IMG_" + std::to_string(1000 + seed.Seed * 4 + slot);
+      if (seed.Seed == 24) // its only photo, for the tall slot, taken across
+        WriteBytes(seedFolder / (name + ".jpg"), CameraJpeg(photo(Long, Short, slot), 1));
+#ifdef ZRNOVKA_WITH_LIBHEIF
+      else if (seed.Seed == 22 && slot == 3)
+        WriteBytes(seedFolder / (name + ".heic"), HeicBytes(photo(Short, Long, slot)));
+#endif
+#ifdef ZRNOVKA_WITH_LIBWEBP
+      else if (seed.Seed == 34 && slot == 2)
+        WriteBytes(seedFolder / (name + ".webp"), WebpBytes(photo(Long, Short * 2 / 3, slot), 6));
+#endif
+      else if (slot == 3)
+        WriteBytes(seedFolder / (name + ".jpg"), CameraJpeg(photo(Short, Long, slot), 6)); // stored on its side
+      else if (slot == 2)
+        WriteBytes(seedFolder / (name + ".jpg"), CameraJpeg(photo(Long, Short * 2 / 3, slot), 1));
+      else
+        WriteBytes(seedFolder / (name + ".jpg"), CameraJpeg(photo(Long, Short, slot), 1));
     }
   }
 }

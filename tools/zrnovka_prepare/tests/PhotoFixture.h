@@ -30,3 +30,9 @@ void WriteFixturePhotos(const std::filesystem::path& folder);
 // square-ish ones of width x height (the tall one stored on its side with orientation 6).
 // Photos are hard links to a few distinct ones when shareFiles, to spare the disk.
 void WriteCompletePhotos(const std::filesystem::path& folder, int width, int height, bool shareFiles);
+
+// A class's folder: 12 of the 39 seeds, each with a photo for every slot it has a picture of
+// its own in, folders named "Psenice" and "hrach zelenosemenny", one HEIC and one WebP (when
+// built with their libraries), and Sezam's only photo, for the tall slot, taken across.
+// Photos are longSide pixels on their long side, in the camera's 4:3 shape.
+void WriteClassPhotos(const std::filesystem::path& folder, int longSide);

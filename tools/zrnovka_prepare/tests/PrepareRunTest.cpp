@@ -4,10 +4,12 @@
 #include "CommandLine.h"
 #include "JpegMarkers.h"
 #include "Manifest.h"
+#include "PhoneFormats.h"
 #include "PhotoFixture.h"
 #include "PictureFixtures.h"
 #include "PicturePlan.h"
 #include "PrepareCommandLine.h"
+#include "TeachersSetFolder.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 
 #include <map>
 #include <optional>
+
+#include <cstdlib>
 
 namespace fs = std::filesystem;
 
@@ -72,7 +76,8 @@ const std::vector<TExpectedPicture> FixtureOutput = {
 TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
   const std::map<std::string, std::string> before = FilesBelow(Photos);
   const TRun run = Prepare({Photos.string(), Output.string()});
-  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // most seeds have no photos yet
+  // Most seeds have no photos yet: the sample set's pictures make the set complete.
+  EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
   EXPECT_EQ(FilesBelow(Photos), before) << "the teacher's files must stay as they were";
 
   std::map<std::string, std::string> written = FilesBelow(Output);
@@ -100,12 +105,19 @@ TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
     }
     written.erase(expected.Target);
   }
-  EXPECT_EQ(written.erase("obr/neni.jpg"), 1u);
-  const std::vector<std::uint8_t> sample = ReadBytes(SampleSet / "neni.jpg");
-  EXPECT_EQ(FilesBelow(Output)["obr/neni.jpg"], std::string(sample.begin(), sample.end()));
   EXPECT_EQ(written.erase(ManifestName), 1u);
-  EXPECT_TRUE(written.empty()) << written.begin()->first;
+  // Everything else is the sample set's picture for that place, as it is.
+  const std::map<std::string, std::string> sample = FilesBelow(SampleSet);
+  for (const auto& [path, bytes] : written) {
+    SCOPED_TRACE(path);
+    const auto inSample = sample.find(path.substr(4)); // without "obr/"
+    ASSERT_NE(inSample, sample.end());
+    EXPECT_EQ(bytes, inSample->second);
+  }
+  EXPECT_EQ(written.size() + FixtureOutput.size(), sample.size()) << "a place the game asks for is empty";
   EXPECT_NE(run.Out.find("„cocka  LOUPANA“, jméno rozpoznáno"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("Bez složky se snímky, obrázky ze vzorové sady: 1–3, 5, 6, 8–16, 18–37\n"), std::string::npos)
+      << run.Out;
 }
 
 TEST_F(PreparedFixture, DryRunListsEveryTargetWithItsSourceAndWritesNothing) {
@@ -148,10 +160,6 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
       {"too many", {{"Sezam/a.jpg", photo}, {"Sezam/b.jpg", tall}}, TProblemKind::TooManyPhotos, "Sezam"},
       {"too few", {{"Lupina/a.jpg", photo}, {"Lupina/b.jpg", tall}}, TProblemKind::TooFewPhotos, "Lupina"},
       {"unreadable", {{"Sezam/a.jpg", {0xFF, 0xD8, 0xFF}}}, TProblemKind::Unreadable, "Sezam/a.jpg"},
-      {"not a picture",
-       {{"Sezam/a.jpg", photo}, {"Sezam/popis.txt", {'z', 'r', 'n', 'o'}}},
-       TProblemKind::Unreadable,
-       "Sezam/popis.txt"},
       {"two folders, one seed", {{"Sezam/a.jpg", photo}, {"24/a.jpg", photo}}, TProblemKind::SeedTwice, "Sezam"},
       {"slot the seed has no picture of",
        {{"Sezam/2/a.jpg", photo}, {"Sezam/b.jpg", tall}},
@@ -170,9 +178,9 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
     WriteBytes(photos / "Kramve" / "ok.jpg", tall); // a good seed beside the bad one
     for (const auto& [path, bytes] : c.Files)
       WriteBytes(photos / path, bytes);
-    const TRun run = Prepare({photos.string(), (folder.Path() / "sada").string()});
+    const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
     EXPECT_EQ(run.Status, ExitSomethingLeftOut);
-    const TPicturePlan plan = PlanPictureSet(photos, {SampleSet});
+    const TPicturePlan plan = PlanPictureSet(photos, {SampleSet}, false);
     ASSERT_FALSE(plan.Problems.empty());
     EXPECT_EQ(plan.Problems.front().Kind, c.Problem);
     EXPECT_EQ(plan.Problems.front().Subject, c.Subject);
@@ -191,7 +199,7 @@ TEST(PrepareDamagedPhoto, APhotoThatBreaksOffIsReportedNotWrittenHalfGrey) {
   const std::vector<std::uint8_t> whole = CameraJpeg(QuarteredPicture(300, 400), 1);
   WriteBytes(photos / "Sezam" / "a.jpg", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
   WriteBytes(photos / "Kramve" / "b.jpg", whole);
-  const TRun run = Prepare({photos.string(), (folder.Path() / "sada").string()});
+  const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut);
   EXPECT_NE(run.Out.find("„Sezam/a.jpg“: obrázek nelze převést (poškozená nebo neúplná data"), std::string::npos)
       << run.Out;
@@ -239,3 +247,124 @@ TEST(PrepareCompleteSet, EndsWithTheCheckersVerdictThatEveryPictureLoads) {
 }
 
 } // namespace
+
+namespace {
+
+// The environment variable set for one scope, then as it was.
+class TEnvironment {
+public:
+  TEnvironment(const char* name, const char* value) : Name(name) {
+    if (const char* old = std::getenv(name))
+      Old = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~TEnvironment() { Old ? ::setenv(Name, Old->c_str(), 1) : ::unsetenv(Name); }
+  TEnvironment(const TEnvironment&) = delete;
+  TEnvironment& operator=(const TEnvironment&) = delete;
+
+private:
+  const char* Name;
+  std::optional<std::string> Old;
+};
+
+} // namespace
+
+TEST(TeachersSetFolder, IsWhereTheMenuEntriesLookFirst) {
+  const TEnvironment home("HOME", "/home/ucitelka");
+  const std::pair<const char*, const char*> cases[] = {
+      {"/data/sady", "/data/sady/zrnovka"},
+      {nullptr, "/home/ucitelka/.local/share/zrnovka"},
+      {"", "/home/ucitelka/.local/share/zrnovka"},
+      {"relativni/cesta", "/home/ucitelka/.local/share/zrnovka"}, // to be ignored, the rules say
+  };
+  for (const auto& [dataHome, expected] : cases) {
+    SCOPED_TRACE(dataHome ? dataHome : "unset");
+    const TEnvironment set("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(TeachersSetFolder(), fs::path(expected));
+  }
+}
+
+TEST_F(PreparedFixture, WithoutAnOutputTheSetGoesWhereTheMenuEntriesPlayIt) {
+  const TEnvironment dataHome("XDG_DATA_HOME", (Folder.Path() / "data").c_str());
+  const TRun run = Prepare({Photos.string()});
+  EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
+  const TRun check = RunTool(RunPictureCheck, {(Folder.Path() / "data" / "zrnovka").string()});
+  EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
+  EXPECT_NE(run.Out.find("Zapsáno 126 obrázků"), std::string::npos) << run.Out;
+}
+
+// A teacher who began by copying the sample set and putting a picture of their own in it.
+TEST_F(PreparedFixture, UpdateReplacesTheSamplePicturesOfACopiedSampleSetAndNothingElse) {
+  fs::create_directories(Output);
+  fs::copy(SampleSet, Output / "obr", fs::copy_options::recursive);
+  WriteBytes(Output / "obr" / "0" / "0.jpg", CameraJpeg(QuarteredPicture(64, 48), 1)); // the teacher's own
+  const std::map<std::string, std::string> copied = FilesBelow(Output);
+
+  const TRun run = Prepare({"--update", Photos.string(), Output.string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out;
+  EXPECT_NE(run.Out.find("„obr/0/0.jpg“: soubor už ve výstupní složce je"), std::string::npos) << run.Out;
+  const std::map<std::string, std::string> updated = FilesBelow(Output);
+  EXPECT_EQ(updated.at("obr/0/0.jpg"), copied.at("obr/0/0.jpg"));
+  for (const TExpectedPicture& expected : FixtureOutput) {
+    if (expected.Target != "obr/0/0.jpg") {
+      EXPECT_NE(updated.at(expected.Target), copied.at(expected.Target)) << expected.Target << " not replaced";
+    }
+  }
+
+  // A later run with fewer photos keeps the photos the first one wrote: the sample set only fills.
+  fs::remove_all(Photos / "kramve");
+  EXPECT_EQ(Prepare({"--update", Photos.string(), Output.string()}).Status, ExitSomethingLeftOut);
+  EXPECT_EQ(FilesBelow(Output).at("obr/3/38.jpg"), updated.at("obr/3/38.jpg"));
+}
+
+// A class's folder as phones and teachers leave it (see WriteClassPhotos).
+TEST(PrepareClassFolder, ReadsPhoneFormatsNamesFoldersByTheirWordsAndSaysWhereAPhotoIsTakenAcross) {
+#if !defined(ZRNOVKA_WITH_LIBHEIF) || !defined(ZRNOVKA_WITH_LIBWEBP)
+  GTEST_SKIP() << "built without the HEIC or WebP library";
+#else
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  const fs::path output = folder.Path() / "sada";
+  WriteClassPhotos(photos, 800); // small: the shapes and formats matter here, not the size
+  WriteBytes(photos / "Kramve" / "popis.txt", {'z', 'r', 'n', 'o'});
+  const TRun run = Prepare({photos.string(), output.string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // the text file
+  const char* const lines[] = {
+      "„Kramve/popis.txt“: soubor nelze přečíst jako obrázek (neznámý formát); vynechán jen tento soubor.\n",
+      "Semeno 22 Pšenice obecná (složka „Psenice“, jméno rozpoznáno podle slov, která má jen toto semeno):\n",
+      "  obr/3/22.jpg   ← Psenice/IMG_1091.heic (600 × 800; nejvyšší) → 338 × 450\n",
+      "  obr/2/34.jpg   ← Mák setý/IMG_1138.webp (800 × 400; nejširší) → 460 × 260, oříznuto na střed\n",
+      "Semeno 7 Hrách setý polní zelenosemenný (složka „hrach zelenosemenny“",
+      "  obr/3/24.jpg   ← Sezam/IMG_1099.jpg (800 × 600; nejvyšší) → 338 × 253\n"
+      "                 pozor: snímek na šířku v rámečku na výšku 169 × 300 zabere jen 169 × 126",
+      "  obr/3/38.jpg   ← Kramve/IMG_1155.jpg",
+  };
+  for (const char* line : lines)
+    EXPECT_NE(run.Out.find(line), std::string::npos) << "missing:\n" << line << "\nin:\n" << run.Out;
+
+  const TRun check = RunTool(RunPictureCheck, {output.string()});
+  EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
+#endif
+}
+
+TEST(PreparePhoneFormats, HeicAndWebpComeOutUprightInTheirColours) {
+#if !defined(ZRNOVKA_WITH_LIBHEIF) || !defined(ZRNOVKA_WITH_LIBWEBP)
+  GTEST_SKIP() << "built without the HEIC or WebP library";
+#else
+  TScratchFolder folder;
+  const fs::path photos = folder.Path() / "fotky";
+  WriteBytes(photos / "Sezam" / "a.heic", HeicBytes(QuarteredPicture(300, 400)));
+  WriteBytes(photos / "Kramve" / "b.webp", WebpBytes(QuarteredPicture(300, 400), 6));
+  const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
+  EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out; // most seeds missing
+  for (const char* target : {"obr/3/24.jpg", "obr/3/38.jpg"}) {
+    SCOPED_TRACE(target);
+    const QImage picture(QString::fromStdString((folder.Path() / "sada" / target).string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(300, 400));
+    EXPECT_TRUE(Near(picture.pixel(2, 2), qRgb(220, 30, 30))) << "top left not red: turned wrongly";
+    EXPECT_TRUE(Near(picture.pixel(picture.width() - 3, picture.height() - 3), qRgb(230, 220, 30)));
+    EXPECT_TRUE(Near(picture.pixel(2, picture.height() - 3), qRgb(30, 30, 220)));
+  }
+#endif
+}

@@ -11,35 +11,51 @@
 
 namespace {
 
-TEST(SeedFolderName, TakesTheNameAsSpeltTypedCarelesslyOrTheIndex) {
+TEST(SeedFolderName, TakesTheNameAsSpeltTypedCarelesslyByItsWordsOrTheIndexAndNamesTheNearest) {
   struct TCase {
     std::string Folder;
     TNameMatch Match;
     int Seed;
+    std::vector<int> Candidates = {};
+    int Nearest = -1;
   };
   const TCase cases[] = {
       {"Bob koňský", TNameMatch::Exact, 0},
       {"bob konsky", TNameMatch::Forgiving, 0},
       {"BOB_KONSKY", TNameMatch::Forgiving, 0},
       {"Řepka olejná", TNameMatch::Exact, 30},
+      // Decomposed, as macOS stores names: the same letters.
       {"R\xcc\x8c"
        "epka olejna\xcc\x81",
-       TNameMatch::Forgiving, 30}, // decomposed, as some systems store names
+       TNameMatch::Exact, 30},
+      {"Ma\xcc\x81k sety\xcc\x81", TNameMatch::Exact, 34},
       {"Proso sede", TNameMatch::Forgiving, 21},
       {"prosoSete", TNameMatch::Forgiving, 20},
+      {"Psenice", TNameMatch::Words, 22},
+      {"hrach zelenosemenny", TNameMatch::Words, 7},
+      {"Bob", TNameMatch::Words, 0},
+      {"kukurice", TNameMatch::Ambiguous, -1, {12, 13, 14}},
+      {"hrach setý polní", TNameMatch::Ambiguous, -1, {7, 8}},
       {"7", TNameMatch::Index, 7},
       {"07", TNameMatch::Index, 7},
       {"38", TNameMatch::Index, 38},
-      {"39", TNameMatch::Unknown, -1},
-      {"-1", TNameMatch::Unknown, -1},
-      {"Brambory", TNameMatch::Unknown, -1},
-      {"Bob", TNameMatch::Unknown, -1},
-      {"Bob koňský 2", TNameMatch::Unknown, -1},
+      {"39", TNameMatch::Unknown, -1, {}, -1},       // a number is no misspelt name
+      {"Brambory", TNameMatch::Unknown, -1, {}, -2}, // some nearest name, whichever
+      {"Bob koňský 2", TNameMatch::Unknown, -1, {}, 0},
+      {"Slunecnice rocni", TNameMatch::Unknown, -1, {}, 36},
+      {"Psenicka", TNameMatch::Unknown, -1, {}, 22},
   };
   for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Folder);
     const TSeedFolderName found = SeedOfFolderName(c.Folder);
-    EXPECT_EQ(found.Match, c.Match) << c.Folder;
-    EXPECT_EQ(found.Seed, c.Seed) << c.Folder;
+    EXPECT_EQ(found.Match, c.Match);
+    EXPECT_EQ(found.Seed, c.Seed);
+    EXPECT_EQ(found.Candidates, c.Candidates);
+    if (c.Nearest >= -1) {
+      EXPECT_EQ(found.Nearest, c.Nearest);
+    } else {
+      EXPECT_GE(found.Nearest, 0);
+    }
   }
 }
 
