@@ -376,7 +376,7 @@ visible_window() {
 # Under the compositor: the lines the scene graph tells of the view of the program's
 # window with that caption, or of PID/SURFACE.
 view_of() {
-  local pid=$PROGRAM_PID id= caption=$1
+  local pid=$PROGRAM_PID id='' caption=$1
   if [[ $1 =~ ^([0-9]+)/([0-9]+)$ ]]; then
     pid=${BASH_REMATCH[1]} id=${BASH_REMATCH[2]} caption=
   fi
