@@ -1,5 +1,15 @@
 include(GoogleTest)
 
+# How many times longer than usual the tests may take: the sanitizer build runs them several
+# times slower and raises this (scripts/sanitize.sh).
+set(ZRNOVKA_TEST_TIME_SCALE 1 CACHE STRING "Factor applied to every test's own time limit")
+
+# zrnovka_scaled_timeout(<variable> <seconds>): the time limit for a test, scaled as above.
+function(zrnovka_scaled_timeout variable seconds)
+  math(EXPR scaled "${seconds} * ${ZRNOVKA_TEST_TIME_SCALE}")
+  set(${variable} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # zrnovka_add_test(<name> [QT] [TIMEOUT <seconds>] SOURCES <file>... [LIBRARIES <library>...])
 # One test executable with the shared test support. A GoogleTest suite registers each of its
 # cases with CTest; a Qt Test suite (QT) runs as one test, on the offscreen platform with
@@ -14,12 +24,14 @@ function(zrnovka_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=")
     if(ARG_TIMEOUT)
-      set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+      zrnovka_scaled_timeout(timeout ${ARG_TIMEOUT})
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
     endif()
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     if(ARG_TIMEOUT)
-      gtest_discover_tests(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+      zrnovka_scaled_timeout(timeout ${ARG_TIMEOUT})
+      gtest_discover_tests(${name} PROPERTIES TIMEOUT ${timeout})
     else()
       gtest_discover_tests(${name})
     endif()

@@ -92,6 +92,13 @@ int main(int argc, char** argv) {
     const std::size_t cut = scan + (colour420.size() - scan) / 2;
     Write(folder / "truncated-420.jpg",
           TBytes(colour420.begin(), colour420.begin() + static_cast<std::ptrdiff_t>(cut)));
+    // A camera's metadata block larger than the file source's first read, which it steps
+    // over by seeking; the same bytes from memory are simply skipped.
+    TBytes metadata = {0xFF, 0xE1, 0x13, 0x8A, 'E', 'x', 'i', 'f', 0, 0};
+    metadata.resize(2 + 0x138A, 0xA5);
+    TBytes withMetadata = colour420;
+    withMetadata.insert(withMetadata.begin() + 2, metadata.begin(), metadata.end());
+    Write(folder / "metadata-420.jpg", withMetadata);
     Write(folder / "junk.jpg", {'G', 'I', 'F', '8', '9', 'a', 0x10, 0x00, 0x10, 0x00, 0xF7, 0x00});
     Write(folder / "soi-only.jpg", {0xFF, 0xD8, 0xFF});
   } catch (const std::exception& error) {

@@ -36,6 +36,9 @@ sets=$scratch/sets
 fresh() { rm -rf "$home" "$sets"; mkdir -p "$home" "$sets"; }
 picture_set() { mkdir -p "$1/obr"; }
 
+# What each start is run through: nothing, or (below) a view of the machine of its own.
+run_through=()
+
 # expect DESCRIPTION FOLDER [VARIABLE=VALUE...]: every menu entry starts its own program in
 # FOLDER, with a clean environment holding only HOME, PATH and the given variables.
 expect() {
@@ -44,7 +47,7 @@ expect() {
   local command output
   for command in "${commands[@]}"; do
     # shellcheck disable=SC2086 # the command is the launcher's path and a program name
-    output=$(cd "$sets" && env -i HOME="$home" PATH="$PATH" "$@" $command 2>&1) || true
+    output=$(cd "$sets" && "${run_through[@]}" env -i HOME="$home" PATH="$PATH" "$@" $command 2>&1) || true
     [ "$output" = "${command##* } $folder" ] || fail "$description: expected '${command##* } $folder', got '$output'"
   done
 }
@@ -89,14 +92,29 @@ fresh
 picture_set "$sets/school sets/zrnovka"
 expect "a folder name with blanks" "$sets/school sets/zrnovka" XDG_DATA_DIRS="$sets/school sets"
 
-# Unset XDG_DATA_DIRS stands for /usr/local/share:/usr/share, which belong to this machine:
-# whichever of them holds a set comes first, else the sample set.
+# Unset or empty XDG_DATA_DIRS stands for /usr/local/share:/usr/share, which belong to this
+# machine: each start sees scratch folders in their place, in a mount namespace of its own
+# (as root, or as a user namespace's root), so that the expected folder is the test's and a
+# launcher that passed over the defaults could not pass by finding the sample set.
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
+# shellcheck disable=SC2016 # expanded by the inner shell
+run_through=("${namespace[@]}" sh -c 'mount --bind "$1" /usr/local/share && mount --bind "$2" /usr/share &&
+  shift 2 && exec "$@"' - "$sets/local" "$sets/usr")
 fresh
-expected=$sample
-for shared in /usr/share/zrnovka /usr/local/share/zrnovka; do
-  [ ! -d "$shared/obr" ] || expected=$shared
-done
-expect "the default shared folders" "$expected"
+mkdir -p "$sets/local" "$sets/usr"
+if ! "${run_through[@]}" true; then
+  fail "the default shared folders: no mount namespace to put scratch folders in their place"
+else
+  picture_set "$sets/usr/zrnovka"
+  expect "a set in the second default shared folder" /usr/share/zrnovka
+  expect "an empty XDG_DATA_DIRS means the default shared folders" /usr/share/zrnovka XDG_DATA_DIRS=
+  picture_set "$sets/local/zrnovka"
+  expect "the first default shared folder wins" /usr/local/share/zrnovka
+  rm -r "$sets/local/zrnovka" "$sets/usr/zrnovka"
+  expect "no set in the default shared folders: the sample set" "$sample"
+fi
+run_through=()
 
 # Anything but an installed quiz program is refused, with the usage.
 for arguments in "" "ls" "../bin/seedquiz-splash" "seedquiz-splash seedquiz-panels" "seedquiz-missing"; do

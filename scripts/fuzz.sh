@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the picture decoder's fuzz target with clang into build-fuzz/ (or
 # $ZRNOVKA_FUZZ_BUILD_DIR), with libjpeg-turbo from Debian's source package built there
-# once, and fuzzes it for a bounded time, starting from a copy of fuzz/corpus/. Exits non-zero on any finding: a crash, a sanitizer report, a leak,
-# an input that runs over 10 s, or one that needs over 2 GB.
+# once, and fuzzes it for a bounded time, starting from a copy of fuzz/corpus/. Exits
+# non-zero on any finding: a crash, a sanitizer report, a leak, an input that runs over the
+# unit limit (below), or one that needs over 2 GB. An input that is merely slow is none.
 # Usage: scripts/fuzz.sh [seconds]   (60 by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -68,10 +69,14 @@ mkdir -p "$findings"
 cp -R "$root/fuzz/corpus" "$corpus"
 log=$build/fuzz.log
 
-# A unit decodes its input three times. The decoder's work budget keeps each decode near a
+# A unit decodes its input four times. The decoder's work budget keeps each decode near a
 # second of CPU, and the instrumented libjpeg runs about four times slower than the
-# installed one: a unit past this is a hang, not a slow file.
-unit_timeout=30
+# installed one: the slowest kept input takes 11 s of CPU as one unit, 19 s on a busy
+# machine. A unit past this is a hang, not a slow file.
+unit_timeout=60
+# libFuzzer also keeps any unit over 10 s as a slow-unit-* finding, which would fail the
+# step on a slow or busy machine without any fault: only a unit past the hang limit counts.
+fuzz_limits=(-timeout="$unit_timeout" -report_slow_units="$unit_timeout" -rss_limit_mb=2048)
 
 status=0
 # Every input that once crashed or hung the target first, exactly as kept.
@@ -81,14 +86,14 @@ for input in "$root"/tests/core/fuzz_regressions/*; do
 done
 if [ ${#regressions[@]} -gt 0 ]; then
   echo "Rerunning ${#regressions[@]} kept input(s) from tests/core/fuzz_regressions"
-  "$build/picture_decoder_fuzz" -timeout="$unit_timeout" -rss_limit_mb=2048 -artifact_prefix="$findings/" \
-    "${regressions[@]}" >"$log" 2>&1 || status=$?
+  "$build/picture_decoder_fuzz" "${fuzz_limits[@]}" -artifact_prefix="$findings/" "${regressions[@]}" >"$log" 2>&1 ||
+    status=$?
 fi
 
 if [ "$status" -eq 0 ]; then
   echo "Fuzzing the picture decoder for ${seconds} s (log: $log)"
-  "$build/picture_decoder_fuzz" -max_total_time="$seconds" -timeout="$unit_timeout" -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >>"$log" 2>&1 || status=$?
+  "$build/picture_decoder_fuzz" -max_total_time="$seconds" "${fuzz_limits[@]}" -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$corpus" >>"$log" 2>&1 || status=$?
 fi
 
 grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb))' "$log" || true

@@ -7,7 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_ASAN_BUILD_DIR:-$root/build-asan}
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON -DZRNOVKA_WERROR=ON >/dev/null
+# The instrumented programs run several times slower: every test's own time limit, and each
+# wait of the end-to-end scenarios, is four times the usual.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON -DZRNOVKA_WERROR=ON \
+  -DZRNOVKA_TEST_TIME_SCALE=4 >/dev/null
 
 # Instrumented compiles take much memory and time: at most two at once.
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))

@@ -1,4 +1,6 @@
+#include "FilePermissionsApply.h"
 #include "JpegErrorManager.h"
+#include "JpegMarkers.h"
 #include "PictureError.h"
 #include "PictureFixtures.h"
 
@@ -10,7 +12,7 @@
 #include <functional>
 #include <span>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <tuple>
 
 namespace {
 
@@ -108,8 +110,9 @@ TEST(JpegErrorText, CodesFromTheAlignTypeErrorOnReadOneLower) {
 }
 
 TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "root reads any file";
+  const TFilePermissionsApply permissionsApply;
+  if (!TFilePermissionsApply::Hold())
+    GTEST_SKIP() << "this user reads files whatever their permissions";
   TScratchFolder folder;
   folder.Write("locked.jpg", GradientJpeg(8, 8));
   std::filesystem::permissions("locked.jpg", std::filesystem::perms::none);
@@ -205,32 +208,101 @@ std::array<std::uint8_t, 4> PixelAt(const TDecodedPicture& picture, int x, int y
 }
 
 TEST(DecodeJpeg, AShownPartHoldsExactlyThePixelsOfAFullDecode) {
-  const TRect parts[] = {
-      {0, 0, 100, 80},                        // a plain box's corner
-      {37, 51, 120, 90},                      // centred: starts inside an MCU
-      {150, 100, 151, 107},                   // to the bottom right edge
-      {200, 3, 1, 1},       {16, 16, 32, 32}, // on MCU boundaries
-      {0, 0, 301, 207},
+  // Odd sizes throughout: partial MCUs at the right and bottom edges, whose width is 16,
+  // 16 and 8 columns for the three kinds of chroma.
+  const struct {
+    TSize Picture;
+    std::vector<TRect> Parts;
+  } pictures[] = {
+      {{301, 207},
+       {
+           {0, 0, 100, 80},      // a plain box's corner
+           {37, 51, 120, 90},    // centred: starts inside an MCU
+           {150, 100, 151, 107}, // to the bottom right edge
+           {200, 3, 1, 1},
+           {16, 16, 32, 32}, // on MCU boundaries
+           {0, 0, 301, 207},
+       }},
+      {{75, 41},
+       {
+           {74, 40, 1, 1},  // the last pixel, in the partial MCU
+           {7, 0, 2, 41},   // the columns either side of an 8-wide MCU's edge
+           {15, 9, 2, 13},  // and of a 16-wide one
+           {9, 5, 61, 31},  // inside, starting and ending mid-MCU
+           {61, 0, 14, 41}, // the right edge, from inside the last whole MCU
+       }},
   };
-  for (const bool progressive : {false, true}) {
-    const std::vector<std::uint8_t> jpeg = GradientJpeg(301, 207, progressive);
-    const TDecodedPicture full = DecodeJpeg(jpeg.data(), jpeg.size());
-    for (const TRect& part : parts) {
-      SCOPED_TRACE((progressive ? "progressive, " : "baseline, ") + std::to_string(part.Left) + "," +
-                   std::to_string(part.Top) + " " + std::to_string(part.Width) + "x" + std::to_string(part.Height));
-      const TDecodedPicture shown =
-          DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return TShownPart({}, part); });
-      ASSERT_EQ((TSize{shown.ScaledWidth, shown.ScaledHeight}), (TSize{301, 207}));
-      ASSERT_LE(shown.Left, part.Left);
-      ASSERT_EQ(shown.Top, part.Top);
-      ASSERT_GE(shown.Left + shown.Width, part.Left + part.Width);
-      ASSERT_EQ(shown.Height, part.Height);
-      EXPECT_LT(shown.Width, part.Width + 34) << "no more than an MCU and a column beyond the part";
-      int differing = 0;
-      for (int y = part.Top; y < part.Top + part.Height; ++y)
-        for (int x = part.Left; x < part.Left + part.Width; ++x)
-          differing += PixelAt(shown, x, y) != PixelAt(full, x, y);
-      EXPECT_EQ(differing, 0);
+  // With the luma's sampling factors as the frame header holds them (across, down).
+  const std::tuple<TChroma, const char*, std::uint8_t> chromas[] = {
+      {TChroma::Half2x2, "4:2:0", 0x22}, {TChroma::Half2x1, "4:2:2", 0x21}, {TChroma::Full, "4:4:4", 0x11}};
+  for (const auto& [size, parts] : pictures)
+    for (const auto& [chroma, chromaName, lumaSampling] : chromas)
+      for (const bool progressive : {false, true}) {
+        const std::vector<std::uint8_t> jpeg = GradientJpeg(size.Width, size.Height, progressive, chroma);
+        // Frame header: marker (2), length (2), precision, height (2), width (2), count, then
+        // per component its id and sampling factors.
+        ASSERT_EQ(jpeg.at(ReadJpegHeader(jpeg).Frame.value().Offset + 11), lumaSampling) << chromaName;
+        const TDecodedPicture full = DecodeJpeg(jpeg.data(), jpeg.size());
+        for (const TRect& part : parts) {
+          SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height) + " " + chromaName +
+                       (progressive ? " progressive, " : " baseline, ") + std::to_string(part.Left) + "," +
+                       std::to_string(part.Top) + " " + std::to_string(part.Width) + "x" + std::to_string(part.Height));
+          const TDecodedPicture shown =
+              DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return TShownPart({}, part); });
+          ASSERT_EQ((TSize{shown.ScaledWidth, shown.ScaledHeight}), size);
+          ASSERT_LE(shown.Left, part.Left);
+          ASSERT_EQ(shown.Top, part.Top);
+          ASSERT_GE(shown.Left + shown.Width, part.Left + part.Width);
+          ASSERT_EQ(shown.Height, part.Height);
+          EXPECT_LT(shown.Width, part.Width + 34) << "no more than an MCU and a column beyond the part";
+          int differing = 0;
+          for (int y = part.Top; y < part.Top + part.Height; ++y)
+            for (int x = part.Left; x < part.Left + part.Width; ++x)
+              differing += PixelAt(shown, x, y) != PixelAt(full, x, y);
+          EXPECT_EQ(differing, 0);
+        }
+      }
+}
+
+// A camera writes its metadata (EXIF with a preview picture, colour profiles, more) before
+// the image; the file is read 4 KiB first, then 64 KiB at a time, and what a read does not
+// hold is stepped over by seeking. The image decodes the same wherever its header falls
+// against those reads.
+TEST(LoadPictureFile, MetadataBeforeTheImageIsSteppedOverWhereverItEnds) {
+  constexpr std::size_t FirstRead = 4096;
+  constexpr std::size_t LaterRead = 65536;
+  constexpr std::size_t StartMarker = 2;
+  const std::pair<const char*, std::size_t> metadataSizes[] = {
+      {"the image header right at the end of the first read", FirstRead - StartMarker},
+      {"just under 4 KiB", FirstRead - 1},
+      {"4 KiB", FirstRead},
+      {"just over 4 KiB", FirstRead + 1},
+      {"just under 64 KiB", LaterRead - 1},
+      {"64 KiB", LaterRead},
+      {"just over 64 KiB", LaterRead + 1},
+      {"the image header right at the end of the second read", FirstRead + LaterRead - StartMarker},
+      {"one byte further", FirstRead + LaterRead - StartMarker + 1},
+      {"3 MiB, in 49 segments", std::size_t{3} << 20},
+  };
+  const std::vector<std::uint8_t> image = GradientJpeg(61, 47);
+  const TDecodedPicture expected = DecodeJpeg(image.data(), image.size());
+  const auto corner = [](int, int) { return TShownPart({}, {5, 3, 40, 30}); };
+  const TDecodedPicture expectedCorner = DecodeJpeg(image.data(), image.size(), corner);
+  TScratchFolder folder;
+  for (const auto& [what, bytes] : metadataSizes) {
+    SCOPED_TRACE(what);
+    const std::vector<std::uint8_t> photo = WithMetadataBefore(image, bytes);
+    ASSERT_EQ(ScanDataStart(photo), ScanDataStart(image) + bytes);
+    folder.Write("photo.jpg", photo);
+    try {
+      const TDecodedPicture whole = LoadPictureFile("photo.jpg");
+      EXPECT_EQ(whole.Pixels, expected.Pixels);
+      EXPECT_FALSE(whole.DataEnded || whole.Corrupt);
+      const TDecodedPicture part = LoadPictureFile("photo.jpg", corner);
+      EXPECT_EQ(part.Pixels, expectedCorner.Pixels);
+      EXPECT_FALSE(part.DataEnded || part.Corrupt);
+    } catch (const TPictureError& error) {
+      ADD_FAILURE() << error.what();
     }
   }
 }

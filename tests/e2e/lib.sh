@@ -19,8 +19,9 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The system interpreter: the accessibility bindings are a Debian package.
 E2E_PYTHON=/usr/bin/python3
-# Every wait polls; none waits longer than this many seconds for one condition.
-E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-20}
+# Every wait polls; none waits longer than this many seconds for one condition (times
+# E2E_TIME_SCALE, which a slower instrumented build raises).
+E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-$((20 * ${E2E_TIME_SCALE:-1}))}
 E2E_PLATFORM=${E2E_PLATFORM:-x11}
 case $E2E_PLATFORM in
 x11 | wayland) ;;

@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) {
+std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive, TChroma chroma) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -27,11 +27,16 @@ std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive) 
       pixel[2] = static_cast<std::uint8_t>((x * 7 + y * 13) % 256); // texture: real scan data
     }
   }
-  if (!progressive)
-    return EncodeJpeg(rgb.data(), width, height, 90);
-  return EncodeJpeg(rgb.data(), width, height, TJpegEncoding{.Quality = 90, .Tune = [](jpeg_compress_struct& info) {
-                                                               jpeg_simple_progression(&info);
-                                                             }});
+  return EncodeJpeg(rgb.data(), width, height,
+                    TJpegEncoding{.Quality = 90, .Tune = [progressive, chroma](jpeg_compress_struct& info) {
+                                    // Chroma is always sampled once per MCU; luma sets the MCU.
+                                    info.comp_info[0].h_samp_factor = chroma == TChroma::Full ? 1 : 2;
+                                    info.comp_info[0].v_samp_factor = chroma == TChroma::Half2x2 ? 2 : 1;
+                                    if (progressive)
+                                      jpeg_simple_progression(&info);
+                                    else
+                                      info.optimize_coding = TRUE; // as the plain encoder does
+                                  }});
 }
 
 namespace {
@@ -97,6 +102,33 @@ std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, in
   segment.insert(segment.end(), {'E', 'x', 'i', 'f', 0, 0});
   segment.insert(segment.end(), tiff.begin(), tiff.end());
   jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+  return jpeg;
+}
+
+std::vector<std::uint8_t> WithMetadataBefore(std::vector<std::uint8_t> jpeg, std::size_t bytes) {
+  constexpr std::size_t SegmentMost = 2 + 0xFFFF; // marker, then a length that counts itself
+  constexpr std::size_t SegmentLeast = 4;
+  if (bytes < SegmentLeast)
+    throw std::invalid_argument("metadata of fewer than 4 bytes");
+  std::mt19937 noise(static_cast<std::uint32_t>(bytes));
+  std::vector<std::uint8_t> metadata;
+  for (std::size_t left = bytes; left > 0;) {
+    std::size_t segment = std::min(left, SegmentMost);
+    if (left - segment > 0 && left - segment < SegmentLeast)
+      segment -= SegmentLeast - (left - segment); // the last one must still fit a length
+    const bool first = metadata.empty();
+    metadata.insert(metadata.end(), {0xFF, static_cast<std::uint8_t>(first ? 0xE1 : 0xE2)});
+    Put16(metadata, static_cast<int>(segment - 2), true);
+    std::size_t content = segment - SegmentLeast;
+    if (first && content >= 6) {
+      metadata.insert(metadata.end(), {'E', 'x', 'i', 'f', 0, 0});
+      content -= 6;
+    }
+    for (; content > 0; --content)
+      metadata.push_back(noise() % 4 == 0 ? 0xFF : static_cast<std::uint8_t>(noise()));
+    left -= segment;
+  }
+  jpeg.insert(jpeg.begin() + 2, metadata.begin(), metadata.end());
   return jpeg;
 }
 

@@ -11,10 +11,15 @@
 #include <string>
 #include <vector>
 
+// How much of the colour a JPEG keeps: half across and down (libjpeg's default), half
+// across only, or all.
+enum class TChroma { Half2x2, Half2x1, Full };
+
 // A width x height JPEG of a colour gradient with a fine texture, so no two rows or
 // columns look alike and the scan data is as substantial as a photograph's; baseline,
 // or progressive when asked.
-std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive = false);
+std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive = false,
+                                       TChroma chroma = TChroma::Half2x2);
 
 // The same JPEG with the frame header claiming another size (the pixel data stays as it is).
 std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> jpeg, int width, int height);
@@ -25,6 +30,12 @@ int FrameMarker(const std::vector<std::uint8_t>& jpeg);
 // The JPEG with an "Exif" APP1 segment right after its start marker whose first directory
 // holds the Orientation tag (or only another tag when orientation is 0).
 std::vector<std::uint8_t> WithExifOrientation(std::vector<std::uint8_t> jpeg, int orientation, bool bigEndian);
+
+// The JPEG with metadata segments of exactly this many bytes in all (at least 4) right
+// after its start marker, as a camera writes them: an "Exif" APP1 block first, then as many
+// further APPn blocks as the size needs, each up to the 64 KiB a segment can hold, their
+// contents noise that holds marker-like bytes.
+std::vector<std::uint8_t> WithMetadataBefore(std::vector<std::uint8_t> jpeg, std::size_t bytes);
 
 // The first count bytes.
 std::vector<std::uint8_t> FirstBytes(const std::vector<std::uint8_t>& bytes, std::size_t count);

@@ -2,6 +2,7 @@
 // error text is exact, the earlier slots show the new seed and the failing and later
 // ones nothing, nothing blocks, and the game plays on to its result.
 
+#include "FilePermissionsApply.h"
 #include "Looks.h"
 #include "PictureFixtures.h"
 #include "QuizProgram.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -113,8 +113,9 @@ private slots:
     QFETCH(int, slot);
     QFETCH(int, kind);
     const TBadKindCase& bad = BadKinds[kind];
-    if (bad.Kind == TBadKind::Unreadable && geteuid() == 0)
-      QSKIP("root reads any file");
+    const TFilePermissionsApply permissionsApply;
+    if (bad.Kind == TBadKind::Unreadable && !TFilePermissionsApply::Hold())
+      QSKIP("this user reads files whatever their permissions");
 
     TScratchFolder folder;
     fs::copy(fs::path(ZRNOVKA_SAMPLE_DIR) / "obr", "obr", fs::copy_options::recursive);

@@ -159,6 +159,9 @@ private slots:
   void typeAheadInTheClosedList() {
     TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
     ClickOk(program);
+    // Time stands still: however long the machine takes between the keys, they come
+    // within the search's half second.
+    program.Form1->ComboBox1->SetTypeAheadClock([] { return std::int64_t{1000}; });
     program.Form1->ComboBox1->setFocus();
     QTest::keyClick(program.Form1->windowHandle(), Qt::Key_S);
     QCOMPARE(program.Form1->ComboBox1->Text(), QString("Sezam"));

@@ -1,4 +1,5 @@
 #include "FileInspection.h"
+#include "FilePermissionsApply.h"
 #include "JpegMarkers.h"
 #include "JpegWriter.h"
 #include "PictureSetFixture.h"
@@ -7,12 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <functional>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -176,30 +173,6 @@ TEST(InspectPictureFile, HintsAtTheSameNameInOtherCaseAndTellsWhatAForeignFileIs
   }
 }
 
-// Root reads every file whatever its permissions; with these two capabilities set aside
-// for the test, permissions apply to it as to a teacher.
-class TPermissionsApply {
-public:
-  TPermissionsApply() {
-    if (::syscall(SYS_capget, &Header, Saved) != 0)
-      return;
-    __user_cap_data_struct reduced[2] = {Saved[0], Saved[1]};
-    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    Reduced = ::syscall(SYS_capset, &Header, reduced) == 0;
-  }
-  ~TPermissionsApply() {
-    if (Reduced)
-      ::syscall(SYS_capset, &Header, Saved);
-  }
-  TPermissionsApply(const TPermissionsApply&) = delete;
-  TPermissionsApply& operator=(const TPermissionsApply&) = delete;
-
-private:
-  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct Saved[2]{};
-  bool Reduced = false;
-};
-
 TEST(InspectPictureFile, TellsAFileItMayNotReadFromAnEmptyAndAMissingOne) {
   TScratchFolder folder;
   folder.Write("obr/3/5.jpg", std::vector<std::uint8_t>(8192, 0xAB));
@@ -207,13 +180,10 @@ TEST(InspectPictureFile, TellsAFileItMayNotReadFromAnEmptyAndAMissingOne) {
   fs::permissions(folder.Path() / "obr/3/5.jpg", fs::perms::none);
   fs::permissions(folder.Path() / "obr/2", fs::perms::none);
   {
-    const TPermissionsApply permissionsApply;
-    // Tried by opening: access() grants root everything whatever its capabilities.
-    const int probe = ::open((folder.Path() / Checked).c_str(), O_RDONLY);
-    if (probe >= 0) {
-      ::close(probe);
+    const TFilePermissionsApply permissionsApply;
+    if (!TFilePermissionsApply::Hold()) {
       fs::permissions(folder.Path() / "obr/2", fs::perms::owner_all);
-      GTEST_SKIP() << "this user reads files whatever their permissions (capabilities could not be set aside)";
+      GTEST_SKIP() << "this user reads files whatever their permissions";
     }
     const std::pair<std::string, TFinding> cases[] = {
         {"obr/3/5.jpg", TFinding::Unreadable},
