@@ -391,7 +391,8 @@ view_of() {
     inside'
 }
 
-# Under the compositor: "LEFT TOP RIGHT BOTTOM" of the view of surface ID on the screen.
+# Under the compositor: "LEFT TOP RIGHT BOTTOM" of the window (caption or PID/SURFACE) on
+# the screen, its title bar and borders included.
 frame_rectangle() {
   view_of "$1" | awk '$1 == "position:" {
     gsub(/->/, " "); gsub(/[^0-9-]+/, " "); split($0, n, " "); print n[1], n[2], n[3], n[4]; exit }'
