@@ -157,6 +157,11 @@ void TForm::Show() {
   raise();
   // Without a window manager nothing activates a window that is shown.
   CurrentPlatform().RequestActivation(*this);
+  // The form the program shows is its active form from now on, whether or not the window
+  // system follows: a compositor may withhold activation (focus-stealing prevention, no
+  // seat), and the form must offer its input all the same. The window system's activation,
+  // when it comes, finds the form active already and only brings back the focus.
+  OnActivated();
 }
 
 void TForm::Hide() { hide(); }

@@ -41,7 +41,9 @@ public:
   // Runs the definition's creation handler; the derived window calls it last in its constructor,
   // once it has bound every handler its definition names (else std::logic_error).
   void Create();
-  // Shows the form (centred on the screen the first time) and makes it the active window.
+  // Shows the form (centred on the screen the first time), makes it the program's active
+  // form at once (running its activation handler when another form was) and asks the
+  // window system to activate it.
   void Show();
   void Hide();
   // Shows the form as the program's start page. Nothing else is disabled and no

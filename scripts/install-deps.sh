@@ -12,7 +12,7 @@ declare -A ZRNOVKA_GROUPS=(
   [run]="fonts-liberation2"
   [test]="libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
           at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
-          desktop-file-utils appstream dpkg-dev file lintian"
+          desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland x11-xkb-utils"
 )
 
 [ $# -gt 0 ] || set -- build run test

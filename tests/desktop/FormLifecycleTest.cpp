@@ -56,7 +56,8 @@ struct TProgram {
     Quiz = std::make_unique<TForm>(QuizWindow);
     Start = std::make_unique<TForm>(StartWindow, Quiz.get());
     Quiz->SetHandler("FormActivate", [this] {
-      const QWidget* focused = QApplication::focusWidget();
+      // The form's own focus: the window system may not have activated the form yet.
+      const QWidget* focused = Quiz->focusWidget();
       Activations.append(focused == nullptr ? QString("nothing") : focused->objectName());
       Quiz->Control<TTextBox>("Edit1")->show();
     });
@@ -109,11 +110,15 @@ private slots:
     QVERIFY(WaitActive(*program.Start));
     QVERIFY(program.Quiz->isEnabled()); // the start page's modal state disables nothing
     program.Quiz->Show();
+    // Before the window system had a say (a compositor may never activate it), the form
+    // shows its answer box: the focus was settled on the first usable tab stop first.
+    QCOMPARE(program.Activations, QStringList{"BitBtn1"});
+    QVERIFY(program.Quiz->Control<TTextBox>("Edit1")->isVisible());
+    QCOMPARE(TApplication::Instance()->ActiveForm(), program.Quiz.get());
+    // The window system's activation that follows runs the handler no second time.
     program.Start->Hide();
     QVERIFY(WaitActive(*program.Quiz));
-    // The focus was settled on the first usable tab stop before the handler showed the answer box.
     QCOMPARE(program.Activations, QStringList{"BitBtn1"});
-    QCOMPARE(TApplication::Instance()->ActiveForm(), program.Quiz.get());
 
     // Another application's window, and back: no handler.
     QWidget elsewhere;

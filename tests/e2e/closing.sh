@@ -8,9 +8,6 @@ start_machinery
 start_window_manager
 make_picture_set "$WORK/game"
 
-# What the title bar's close button does: the window manager asks the window to close.
-close_from_title_bar() { wmctrl -i -c "$1"; }
-
 run_program() {
   start_program "$WORK/game"
   START=$(wait_window "Start page")

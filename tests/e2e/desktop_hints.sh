@@ -2,7 +2,8 @@
 # and borders included), both tell the desktop they are one program (class, client leader
 # and window group, icon), and a screen reader is told the role and name of the controls
 # that paint themselves, the inputs' names, a choice in the list and the correction as it
-# appears.
+# appears. On a Wayland compositor, which places windows itself, both windows name the
+# program's desktop entry as their application id.
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_machinery
@@ -45,11 +46,27 @@ expect_centred() {
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'; }
 
 wait_text "   Obtížnost   " "Start page" panel
+# The compositor's name for the program of the window with that caption.
+app_id() { view_of "$1" | sed -n "1s/.*top-level window '.*' of \(.*\), 0x.*/\1/p"; }
+# The desktop entry the program is installed with: seedquiz-splash is cz.zrnovka.seedquiz_splash.
+entry=$(basename "$PROGRAM")
+entry=cz.zrnovka.${entry//-/_}
+
+# expect_placed WINDOW CAPTION
+expect_placed() {
+  if on_wayland; then
+    [ "$(app_id "$2")" = "$entry" ] || fail "window \"$2\" has application id \"$(app_id "$2")\", not $entry"
+    log "\"$2\" has the application id $entry"
+  else
+    expect_centred "$1" "$2"
+  fi
+}
+
 wait_texts "Start page" Začátečník Pokročilý
-expect_centred "$START" "Start page"
+expect_placed "$START" "Start page"
 open_quiz_window
 wait_text Název Zrnovka label
-expect_centred "$QUIZ" Zrnovka
+expect_placed "$QUIZ" Zrnovka
 wait_text "1. semínko" Zrnovka label
 for slot in 1 2 3 4; do
   wait_text "obrázek $slot" Zrnovka image
@@ -78,6 +95,7 @@ wait_until "a screen reader to be told \"$first_entry\"" heard object:text-chang
 named Název Zrnovka "combo box" || fail "the list took its choice for its name"
 log "a choice in the list told as its text, its name kept"
 
+on_wayland && exit 0
 program=$(basename "$PROGRAM")
 for window in "$START" "$QUIZ"; do
   [ "$(property "$window" WM_CLASS)" = "\"$program\", \"$program\"" ] ||

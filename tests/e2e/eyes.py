@@ -12,6 +12,11 @@ what a person would see of the program under test.
                    first ask starts the listening, as a screen reader starting would.
   pixel W X Y      "R G B" of the point X, Y of window W, or an empty line when the
                    window cannot be read (not mapped)
+  press CAPTION\tNAME
+                   does the first action (a button's press) of the showing object
+                   named NAME in the window with that caption, as assistive
+                   technology does where there is no keyboard or mouse; answers
+                   "pressed", or "none" when no such object shows
 
 A request that cannot be answered (the bus fails, or a bug here) is answered with one
 line "FAILED" and the reason, in place of the answer: never with an empty answer, which
@@ -64,11 +69,10 @@ def walk(node, caption, out):
             walk(child, caption, out)
 
 
-def texts(program):
+def windows(program):
     desktop = pyatspi.Registry.getDesktop(0)
     # What the bindings remember may be older than the screen; ask afresh every time.
     desktop.clear_cache()
-    out = []
     for app in desktop:
         try:
             if app is None or app.name != program:
@@ -77,7 +81,25 @@ def texts(program):
             continue
         for window in app:
             if window is not None:
-                walk(window, window.name, out)
+                yield window
+
+
+def press(program, caption, name):
+    for window in windows(program):
+        if window.name != caption:
+            continue
+        found = pyatspi.findDescendant(
+            window, lambda node: node.name == name and node.getState().contains(pyatspi.STATE_SHOWING))
+        if found is not None:
+            found.queryAction().doAction(0)
+            return "pressed"
+    return "none"
+
+
+def texts(program):
+    out = []
+    for window in windows(program):
+        walk(window, window.name, out)
     return out
 
 
@@ -166,6 +188,9 @@ def main():
                 if ears is None:
                     ears = Ears(program)
                 answer = ears.since_last_ask() + [END]
+            elif words and words[0] == "press" and request.count("\t") == 1:
+                caption, name = request[len("press "):].rstrip("\n").split("\t")
+                answer = [press(program, caption, name)]
             elif len(words) == 4 and words[0] == "pixel":
                 answer = [screen.pixel(int(words[1], 0), int(words[2]), int(words[3]))]
             else:

@@ -3,6 +3,13 @@
 # and works its windows. Sourced, never run.
 #
 # A scenario is run as: bash SCENARIO.sh LOOK PROGRAM PICTURE-SET-HELPER LOOK-GEOMETRY-HELPER
+#
+# With E2E_PLATFORM=wayland the program runs on a Wayland compositor instead: weston,
+# drawing into a window of the private X server, whose keyboard and mouse are its seat,
+# so the same hands (xdotool) and eyes (pixels of the X screen, the accessibility bus)
+# serve both. A window is then known by its caption (the compositor makes a new surface
+# each time the program shows it again), the open list as PID/SURFACE, and where they lie
+# on the screen by the compositor's scene graph.
 
 set -euo pipefail
 # xdotool reads the Czech letters it types, and Qt its input, by the locale.
@@ -15,6 +22,15 @@ E2E_PYTHON=/usr/bin/python3
 # Every wait polls; none waits longer than this many seconds for one condition (times
 # E2E_TIME_SCALE, which a slower instrumented build raises).
 E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-$((20 * ${E2E_TIME_SCALE:-1}))}
+E2E_PLATFORM=${E2E_PLATFORM:-x11}
+case $E2E_PLATFORM in
+x11 | wayland) ;;
+*)
+  echo "E2E_PLATFORM is x11 or wayland, not $E2E_PLATFORM" >&2
+  exit 2
+  ;;
+esac
+on_wayland() { [ "$E2E_PLATFORM" = wayland ]; }
 
 LOOK=$1
 PROGRAM=$2
@@ -44,21 +60,22 @@ LOOK_GEOMETRY=$("$LOOK_GEOMETRY_HELPER" "$LOOK") || {
 }
 eval "$LOOK_GEOMETRY"
 
-log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$LOOK" "$*"; }
+log() { printf '[%s %s %s] %s\n' "$(date +%T.%3N)" "$E2E_PLATFORM" "$LOOK" "$*"; }
 fail() {
   log "FAIL: $*" >&2
   # A picture of the whole screen, for whoever looks into the failure.
   if [ -n "${E2E_FAILURE_DIR-}" ] && [ -n "${DISPLAY-}" ]; then
+    local picture
+    picture=$E2E_FAILURE_DIR/$(basename "$0" .sh)-$E2E_PLATFORM-$LOOK.png
     mkdir -p "$E2E_FAILURE_DIR"
-    import -window root "$E2E_FAILURE_DIR/$(basename "$0" .sh)-$LOOK.png" 2>/dev/null &&
-      echo "screen: $E2E_FAILURE_DIR/$(basename "$0" .sh)-$LOOK.png" >&2
+    screenshot "$picture" 2>/dev/null && echo "screen: $picture" >&2
   fi
   if [ -s "$WORK/texts" ]; then
     echo "--- texts showing at the last look ---" >&2
     awk -F'\t' '$3 == 1 && $4 != "" { print $1 ": " $2 ": " $4 }' "$WORK/texts" >&2
   fi
   local output
-  for output in program wm xvfb eyes; do
+  for output in program wm compositor xvfb eyes; do
     if [ -s "$WORK/$output.log" ]; then
       echo "--- $output output ---" >&2
       tail -n 30 "$WORK/$output.log" >&2
@@ -189,14 +206,75 @@ wm_ready() {
   wmctrl -m >/dev/null 2>&1
 }
 
-# Only for behaviours that need one: closing a window from its title bar.
+# Only for behaviours that need one: closing a window from its title bar. On Wayland the
+# compositor is the window manager.
 start_window_manager() {
+  on_wayland && return
   openbox --sm-disable >"$WORK/wm.log" 2>&1 &
   WM_PID=$!
   STARTED_PIDS+=("$WM_PID")
   # Its first start on a machine may build the font caches first.
   E2E_WAIT_LIMIT=60 wait_until "the window manager to start" wm_ready
 }
+
+# The compositor, on the X server, with the X server's keyboard map as it is now (it is
+# read once, at start). No screen lock or blanking: a test may idle longer than a person.
+# E2E_SEAT=none starts it with no seat at all, off screen: no keyboard or mouse, and so
+# no window is ever activated. --debug lets the tests ask for its scene graph and
+# screenshots.
+COMPOSITOR_PID=
+start_compositor() {
+  local backend=x11-backend.so
+  [ "${E2E_SEAT-}" != none ] || backend=headless-backend.so
+  WAYLAND_DISPLAY=zrnovka-e2e
+  export WAYLAND_DISPLAY
+  XDG_CONFIG_HOME=$WORK/config XKB_DEFAULT_LAYOUT=zrnovka weston --backend="$backend" --socket="$WAYLAND_DISPLAY" \
+    --width=1024 --height=768 --use-pixman --idle-time=0 --no-config --debug >"$WORK/compositor.log" 2>&1 &
+  COMPOSITOR_PID=$!
+  STARTED_PIDS+=("$COMPOSITOR_PID")
+  wait_until "the compositor to start" scene_shows_desktop
+  [ "${E2E_SEAT-}" = none ] || wait_until "the compositor's pointer to follow the X server's" pointer_follows
+}
+
+# The compositor moves its pointer by the X pointer's moves, from where its own pointer
+# started (the screen's corner), never beyond the screen's edge: once the X pointer has
+# been in that corner too, the two agree. A move of 200 pixels from the corner shows it.
+pointer_follows() {
+  xdotool mousemove 0 0
+  wait_quietly pointer_at 0 0 || return 1
+  xdotool mousemove 200 200
+  pointer_at 200 200
+}
+
+# The compositor's pointer is at X Y: its picture covers the point. (Where the picture
+# lies around its point depends on its shape, which the program under it chooses.)
+pointer_at() {
+  scene | awk -v x="$1" -v y="$2" '
+    /^\tView / { cursor = index($0, "cursor, ") > 0 }
+    cursor && $1 == "position:" { gsub(/->/, " "); gsub(/[^0-9-]+/, " "); split($0, n, " ")
+      found = n[1] <= x && x < n[3] && n[2] <= y && y < n[4] }
+    END { exit !found }'
+}
+
+# move_pointer X Y: moves the pointer to that point of the screen and waits until the
+# compositor has it there too, so that a click lands where it is meant to.
+move_pointer() {
+  xdotool mousemove "$1" "$2"
+  E2E_WAIT_LIMIT=5 wait_quietly pointer_at "$1" "$2" && return
+  log "the compositor's pointer lost the X server's; bringing them together again"
+  wait_until "the compositor's pointer to follow the X server's" pointer_follows
+  xdotool mousemove "$1" "$2"
+  wait_until "the compositor's pointer to reach $1 $2" pointer_at "$1" "$2"
+}
+
+# weston's own desktop (panel and background) is drawn once it is up.
+scene_shows_desktop() {
+  kill -0 "$COMPOSITOR_PID" 2>/dev/null || fail "the compositor ended at start"
+  scene | grep -q 'background for output'
+}
+
+# What the compositor shows, view by view (its scene graph).
+scene() { weston-debug scene-graph 2>/dev/null; }
 
 # --- the program ----------------------------------------------------------------
 
@@ -212,21 +290,62 @@ make_picture_set() {
 # none. So every letter of the seeds' names that the map lacks gets a key of its own
 # before the program starts.
 add_keys_for_names() {
-  local letters free expressions=() letter code i=0
+  local letters free letter code i=0 keys=()
   letters=$(cut -f2 "$SEEDS" | grep -o . | grep -P '[^\x00-\x7F]' | sort -u)
   mapfile -t free < <(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { print $2 }' | sort -rn)
   for letter in $letters; do
     [ "$i" -lt "${#free[@]}" ] || fail "no spare key left for \"$letter\""
     printf -v code 'U%04X' "'$letter"
-    expressions+=(-e "keycode ${free[i]} = $code")
+    keys+=("${free[i]} $code")
     i=$((i + 1))
   done
-  xmodmap "${expressions[@]}" || fail "could not add the names' letters to the keyboard map"
+  if on_wayland; then
+    add_keys_to_layout "${keys[@]}"
+  else
+    local expressions=() key
+    for key in "${keys[@]}"; do
+      expressions+=(-e "keycode ${key% *} = ${key#* }")
+    done
+    xmodmap "${expressions[@]}" || fail "could not add the names' letters to the keyboard map"
+  fi
 }
 
-# start_program FOLDER: runs the program with FOLDER as its working directory.
+# add_keys_to_layout "KEYCODE KEYSYM"...: the compositor builds its keyboard map from the
+# names of the X server's layout, not from the map as changed since, so the letters go
+# into a layout of their own, "zrnovka" (us and the letters), that both load: the X server
+# now, the compositor from its user configuration when it starts (its layout's name taken
+# from XKB_DEFAULT_LAYOUT, as the X server then names none).
+XKB_USER_DIR=$WORK/config/xkb
+add_keys_to_layout() {
+  local key names code name
+  names=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | awk '/^xkb_keycodes/ { k = 1 } k && /^};/ { k = 0 }
+    k && $2 == "=" { gsub(/[<>]/, "", $1); sub(/;/, "", $3); print $3, $1 }')
+  mkdir -p "$XKB_USER_DIR/symbols"
+  {
+    echo 'default partial alphanumeric_keys xkb_symbols "basic" {'
+    echo '  include "us"'
+    for key; do
+      read -r code name <<<"$key"
+      name=$(awk -v code="$code" '$1 == code { print $2; exit }' <<<"$names")
+      [ -n "$name" ] || fail "the keyboard map names no key $code"
+      echo "  key <$name> { [ ${key#* } ] };"
+    done
+    echo '};'
+  } >"$XKB_USER_DIR/symbols/zrnovka"
+  setxkbmap -I"$XKB_USER_DIR" -layout zrnovka -print | xkbcomp -I"$XKB_USER_DIR" - "$DISPLAY" 2>/dev/null ||
+    fail "could not load the layout with the names' letters"
+  xprop -root -remove _XKB_RULES_NAMES
+}
+
+# start_program FOLDER: runs the program with FOLDER as its working directory. The
+# compositor starts with the first program, once the keyboard map is complete.
 start_program() {
-  (cd "$1" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$PROGRAM") >>"$WORK/program.log" 2>&1 &
+  local platform=xcb
+  if on_wayland; then
+    platform=wayland
+    [ -n "$COMPOSITOR_PID" ] || start_compositor
+  fi
+  (cd "$1" && QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$PROGRAM") >>"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
 }
 
@@ -246,7 +365,61 @@ expect_program_exit() {
 
 # The visible window of the program with exactly this caption, if any.
 visible_window() {
+  if on_wayland; then
+    scene | caption="$1" awk -v pid="$PROGRAM_PID" '
+      /role xdg_toplevel, PID / && index($0, "PID " pid ",") && index($0, "top-level window \047" ENVIRON["caption"] "\047 of ") {
+        print ENVIRON["caption"]; exit }'
+    return
+  fi
   xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Under the compositor: the lines the scene graph tells of the view of the program's
+# window with that caption, or of PID/SURFACE.
+view_of() {
+  local pid=$PROGRAM_PID id='' caption=$1
+  if [[ $1 =~ ^([0-9]+)/([0-9]+)$ ]]; then
+    pid=${BASH_REMATCH[1]} id=${BASH_REMATCH[2]} caption=
+  fi
+  scene | pid="$pid" id="$id" caption="$caption" awk '
+    /^\tView / {
+      if (ENVIRON["id"] != "")
+        inside = index($0, "PID " ENVIRON["pid"] ", surface ID " ENVIRON["id"] ",") > 0
+      else
+        inside = index($0, "PID " ENVIRON["pid"] ",") > 0 && index($0, "top-level window \047" ENVIRON["caption"] "\047 of ") > 0
+    }
+    inside'
+}
+
+# Under the compositor: "LEFT TOP RIGHT BOTTOM" of the window (caption or PID/SURFACE) on
+# the screen, its title bar and borders included.
+frame_rectangle() {
+  view_of "$1" | awk '$1 == "position:" {
+    gsub(/->/, " "); gsub(/[^0-9-]+/, " "); split($0, n, " "); print n[1], n[2], n[3], n[4]; exit }'
+}
+
+# The client area: the view less the title bar and borders Qt draws around a window on a
+# compositor that leaves them to the program (3 pixels, the title bar 30). A popup (the
+# open list) has none. The opaque region the compositor tells would say it too, but Qt
+# leaves it out when it shows a window again.
+client_rectangle() {
+  if view_of "$1" | grep -q 'role xdg_popup'; then
+    frame_rectangle "$1"
+  else
+    frame_rectangle "$1" | awk 'NF == 4 { print $1 + 3, $2 + 30, $3 - 3, $4 - 3 }'
+  fi
+}
+
+# Where the point X Y of the window's client area is on the screen.
+screen_point() {
+  local left top _
+  if on_wayland; then
+    read -r left top _ < <(client_rectangle "$1")
+    [ -n "$top" ] || return 1
+  else
+    left=0 top=0
+  fi
+  echo $((left + $2)) $((top + $3))
 }
 window_shown() { [ -n "$(visible_window "$1")" ]; }
 window_hidden() { [ -z "$(visible_window "$1")" ]; }
@@ -258,7 +431,20 @@ wait_window() {
 }
 
 client_size() {
+  if on_wayland; then
+    client_rectangle "$1" | awk '{ print $3 - $1 "x" $4 - $2 }'
+    return
+  fi
   xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# screenshot FILE: the whole screen; under the compositor, taken by the compositor.
+screenshot() {
+  if on_wayland; then
+    (cd "$WORK" && rm -f wayland-screenshot*.png && weston-screenshooter && mv wayland-screenshot*.png "$1")
+    return
+  fi
+  import -window root "$1"
 }
 
 expect_client_size() {
@@ -273,15 +459,49 @@ expect_client_size() {
 # The server carries out the move before the press; waiting for the move (--sync) would
 # hang when the pointer is already there.
 click() {
+  if on_wayland; then
+    local point
+    # shellcheck disable=SC2086  # the point is two words on purpose
+    point=$(screen_point "$1" $2) || fail "no window $1 to click into"
+    # shellcheck disable=SC2086
+    move_pointer $point
+    xdotool click 1
+    return
+  fi
   # shellcheck disable=SC2086  # the point is two words on purpose
   xdotool mousemove --window "$1" $2 click 1
+}
+
+# The title bar's close button: the window manager asks the window to close. Qt draws
+# the title bar itself under the compositor, its close button 17 pixels in from the
+# right and 15 down.
+close_from_title_bar() {
+  if on_wayland; then
+    local right top
+    read -r _ top right _ < <(frame_rectangle "$1")
+    [ -n "$right" ] || fail "no window $1 to close"
+    move_pointer $((right - 17)) $((top + 15))
+    xdotool click 1
+    return
+  fi
+  wmctrl -i -c "$1"
 }
 
 # Keys go to the window that has the keyboard focus, as a person's keys do.
 press() { xdotool key --clearmodifiers "$@"; }
 type_text() { xdotool type --delay 15 -- "$1"; }
 
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Under the compositor, which keeps the keyboard focus to itself, the accessibility bus
+# tells which of the window's objects has it.
+has_focus() {
+  if on_wayland; then
+    local texts
+    texts=$(accessible_texts) || return 2
+    caption="$1" awk -F'\t' '$1 == ENVIRON["caption"] && $6 == 1 { found = 1 } END { exit !found }' <<<"$texts"
+    return
+  fi
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
 
 # Keys go where the focus is: wait until the program has put it on WINDOW.
 wait_focus() {
@@ -292,8 +512,13 @@ wait_focus() {
 
 # pixel WINDOW "X Y": prints "R G B" (0-255) of one point of the window.
 pixel() {
-  local answer
-  echo "pixel $1 $2" >&"$EYES_ASK"
+  local answer window=$1 point=$2
+  if on_wayland; then
+    # shellcheck disable=SC2086  # the point is two words on purpose
+    point=$(screen_point "$1" $2) || return 1
+    window=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+  fi
+  echo "pixel $window $point" >&"$EYES_ASK"
   IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 1
   [[ $answer != FAILED* ]] || { log "the eyes could not look: $answer" >&2; return 1; }
   echo "$answer"
@@ -378,6 +603,23 @@ texts_showing() {
   done
 }
 
+# control_showing ROLE CAPTION: a control of that role shows in the window, whatever it holds.
+control_showing() {
+  local texts
+  texts=$(accessible_texts) || return 2
+  role="$1" caption="$2" awk -F'\t' '$1 == ENVIRON["caption"] && $2 == ENVIRON["role"] && $3 == 1 { found = 1 }
+    END { exit !found }' <<<"$texts"
+}
+
+# press_accessibly CAPTION NAME: presses the showing control of that name in that window
+# the way assistive technology does, with no keyboard or mouse.
+press_accessibly() {
+  local answer
+  printf 'press %s\t%s\n' "$1" "$2" >&"$EYES_ASK"
+  IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || fail "the eyes did not answer"
+  [ "$answer" = pressed ] || fail "could not press \"$2\" in \"$1\": $answer"
+}
+
 # --- eyes: what a screen reader is told -----------------------------------------------
 
 # Adds the events told since the last ask to $WORK/events: type, role, name, detail.
@@ -446,6 +688,11 @@ open_quiz_window() {
 # The open list is a window of its own, the only one besides the quiz window while
 # the quiz window is shown.
 open_list_window() {
+  if on_wayland; then
+    scene | awk -v pid="$PROGRAM_PID" '/role xdg_popup, PID / && index($0, "PID " pid ",") {
+      sub(/.*surface ID /, ""); sub(/,.*/, ""); print pid "/" $0; exit }'
+    return
+  fi
   xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vx "$QUIZ" | head -n 1
 }
 list_open() { [ -n "$(open_list_window)" ]; }

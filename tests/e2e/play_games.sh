@@ -30,7 +30,7 @@ pick_with_mouse() {
   popup=$(open_list_window)
   # Rows are LIST_ITEM_HEIGHT apart below the list's 2-pixel border; aim at a row's middle.
   y=$((2 + position * LIST_ITEM_HEIGHT + LIST_ITEM_HEIGHT / 2))
-  xdotool mousemove --window "$popup" 40 "$y" click 1
+  click "$popup" "40 $y"
   wait_until "the drop-down list to close" not list_open
   wait_until "\"$(seed_name "$1")\" to be picked" input_holds "combo box" "$(seed_name "$1")"
 }
