@@ -338,7 +338,7 @@ private slots:
     // clang-format on
     TErrorRecorder errors;
     TForm form(WindowOf(rows));
-    QCOMPARE(errors.Texts, QStringList{"Cannot open file :/nowhere/backdrop.jpg."});
+    QCOMPARE(errors.Texts(), QStringList{"Cannot open file :/nowhere/backdrop.jpg."});
     QVERIFY(!form.Control<TPictureBox>("Image1")->HasPicture());
     QCOMPARE(form.Control<QWidget>("Label1")->objectName(), QString("Label1"));
   }

@@ -1,7 +1,7 @@
 #include "PhotoFixture.h"
 
+#include "JpegFixtures.h"
 #include "JpegWriter.h"
-#include "PictureFixtures.h"
 #include "SeedCatalogue.h"
 #include "SlotAssignment.h"
 

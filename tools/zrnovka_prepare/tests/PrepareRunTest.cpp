@@ -2,12 +2,13 @@
 // refuses, that it leaves the teacher's files alone, and the checker's verdict at the end.
 
 #include "CommandLine.h"
+#include "FolderSnapshot.h"
 #include "JpegMarkers.h"
 #include "Manifest.h"
 #include "PhotoFixture.h"
-#include "PictureFixtures.h"
 #include "PicturePlan.h"
 #include "PrepareCommandLine.h"
+#include "ScratchFolder.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
