@@ -1,5 +1,6 @@
 #include "FileInspection.h"
 #include "FilePermissionsApply.h"
+#include "JpegFixtures.h"
 #include "JpegMarkers.h"
 #include "JpegWriter.h"
 #include "PictureSetFixture.h"
