@@ -110,26 +110,18 @@ private slots:
       const auto row = [scale](const char* name) -> QTestData& {
         return QTest::newRow(qPrintable(QString("%1 at %2").arg(name).arg(scale)));
       };
-      row("default push button") << "Ok"
-                                 << "unfocused" << scale << defaultButton;
-      row("other push button") << "Konec"
-                               << "unfocused" << scale << plainButton;
-      row("focused push button") << "Konec"
-                                 << "focused" << scale << defaultButton;
-      row("pressed default push button") << "Ok"
-                                         << "pressed" << scale << pressedDefault;
-      row("pressed other push button") << "Konec"
-                                       << "pressed" << scale << pressedPlain;
-      row("default bit button") << "BitBtn1"
-                                << "unfocused" << scale << defaultButton;
-      row("pressed bit button") << "BitBtn1"
-                                << "pressed" << scale << pressedDefault;
-      row("pressed other bit button") << "BitBtn2"
-                                      << "pressed" << scale << pressedFlat;
-      row("text box") << "Edit1"
-                      << "unfocused" << scale << sunkenText;
-      row("drop-down list") << "ComboBox1"
-                            << "unfocused" << scale << sunkenField;
+      // clang-format off
+      row("default push button")         << "Ok"        << "unfocused" << scale << defaultButton;
+      row("other push button")           << "Konec"     << "unfocused" << scale << plainButton;
+      row("focused push button")         << "Konec"     << "focused"   << scale << defaultButton;
+      row("pressed default push button") << "Ok"        << "pressed"   << scale << pressedDefault;
+      row("pressed other push button")   << "Konec"     << "pressed"   << scale << pressedPlain;
+      row("default bit button")          << "BitBtn1"   << "unfocused" << scale << defaultButton;
+      row("pressed bit button")          << "BitBtn1"   << "pressed"   << scale << pressedDefault;
+      row("pressed other bit button")    << "BitBtn2"   << "pressed"   << scale << pressedFlat;
+      row("text box")                    << "Edit1"     << "unfocused" << scale << sunkenText;
+      row("drop-down list")              << "ComboBox1" << "unfocused" << scale << sunkenField;
+      // clang-format on
     }
   }
   void FramesAreDrawnLineByLine() {

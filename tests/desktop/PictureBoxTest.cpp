@@ -139,10 +139,10 @@ private slots:
   void FailedLoadThrowsAndKeepsPicture_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing.jpg"
-                             << "Cannot open file %1";
-    QTest::newRow("not JPEG data") << "text.jpg"
-                                   << "JPEG error #52";
+    // clang-format off
+    QTest::newRow("missing")       << "missing.jpg" << "Cannot open file %1";
+    QTest::newRow("not JPEG data") << "text.jpg"    << "JPEG error #52";
+    // clang-format on
   }
   void FailedLoadThrowsAndKeepsPicture() {
     QFETCH(QString, file);
