@@ -8,6 +8,7 @@
 // Prints whether memory stayed flat; it never fails on it.
 
 #include "Application.h"
+#include "BenchStart.h"
 #include "HeadlessProgram.h"
 #include "PictureSets.h"
 #include "ProcessMemory.h"
@@ -71,9 +72,7 @@ void PlayOn(const TPictureSet& set, int games) {
 } // namespace
 
 int main(int argc, char** argv) {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  StartBench();
   const int games = argc > 1 ? std::atoi(argv[1]) : TargetGames;
   if (games < 1) {
     std::fprintf(stderr, "usage: long_run_bench [games] [sample|12mp|24mp|48mp ...]\n");

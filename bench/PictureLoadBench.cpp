@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "BenchOptions.h"
+#include "BenchStart.h"
 #include "HeadlessProgram.h"
 #include "LookBoxes.h"
 #include "PictureSets.h"
@@ -31,9 +32,7 @@ std::string DescribeBox(const TControlRow& row) {
 } // namespace
 
 int main(int argc, char** argv) {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  StartBench();
   const TBenchOptions options = ParseBenchOptions(argc, argv, 9);
   TApplication application(argc, argv);
   std::vector<TPictureSet> sets;

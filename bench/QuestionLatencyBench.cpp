@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "BenchOptions.h"
+#include "BenchStart.h"
 #include "HeadlessProgram.h"
 #include "PictureSets.h"
 #include "PictureStage.h"
@@ -103,9 +104,7 @@ void MeasureLook(const TNamedLook& look, const std::vector<TPictureSet>& sets, c
 } // namespace
 
 int main(int argc, char** argv) {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a pipe or a file
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  StartBench();
   const TBenchOptions options = ParseBenchOptions(argc, argv, 9);
   const std::string probe = ProbeBesides(argv[0]);
   TApplication application(argc, argv);

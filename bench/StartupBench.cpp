@@ -5,6 +5,7 @@
 //
 //   startup_bench [runs]     (platform: QT_QPA_PLATFORM, offscreen when unset)
 
+#include "BenchStart.h"
 #include "ProbeRun.h"
 
 #include <algorithm>
@@ -34,9 +35,8 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
+  StartBench();
   const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
-  if (!std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const std::string probe = ProbeBesides(argv[0]);
 
   std::vector<double> program, blank, text;

@@ -37,21 +37,11 @@ bool TBitButton::ShowsDefaultFrame() const { return DefaultFrameShown_; }
 void TBitButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
-  QRect face = rect();
-
-  if (DefaultFrameShown_ || hasFocus()) {
-    DrawOutline(painter, face, colours.color(QPalette::Shadow));
-    face.adjust(1, 1, -1, -1);
-  }
-  if (isDown()) {
-    // Pressed: a flat shadow outline, and everything inside moves one pixel.
-    DrawOutline(painter, face, colours.color(QPalette::Dark));
-    painter.fillRect(face.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
+  // Pressed, a bit button is flat whether framed or not, and everything inside moves one pixel.
+  QRect face = DrawButtonFace(painter, rect(), colours, DefaultFrameShown_ || hasFocus(),
+                              isDown() ? TButtonStance::Flat : TButtonStance::Raised);
+  if (isDown())
     face.translate(1, 1);
-  } else {
-    painter.fillRect(face.adjusted(2, 2, -2, -2), colours.color(QPalette::Button));
-    DrawShades(painter, face, RaisedShades(colours));
-  }
   DrawCaption(painter, face);
 
   if (hasFocus())

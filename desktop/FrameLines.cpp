@@ -46,6 +46,22 @@ TShades SunkenFieldShades() {
           system.color(QPalette::Button)};
 }
 
+QRect DrawButtonFace(QPainter& painter, const QRect& rect, const QPalette& colours, bool framed, TButtonStance stance) {
+  QRect face = rect;
+  if (framed) {
+    DrawOutline(painter, face, colours.color(QPalette::Shadow));
+    face.adjust(1, 1, -1, -1);
+  }
+  if (stance == TButtonStance::Flat) {
+    DrawOutline(painter, face, colours.color(QPalette::Dark));
+    painter.fillRect(face.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
+  } else {
+    painter.fillRect(face.adjusted(2, 2, -2, -2), colours.color(QPalette::Button));
+    DrawShades(painter, face, stance == TButtonStance::Sunken ? PressedShades(colours) : RaisedShades(colours));
+  }
+  return face;
+}
+
 void DrawButtonFocus(QPainter& painter, const QWidget& button, const QPalette& colours) {
   QStyleOptionFocusRect focus;
   focus.initFrom(&button);

@@ -34,5 +34,14 @@ TShades PressedShades(const QPalette& colours);
 // black on top and left, white and the button face on bottom and right, outside in.
 TShades SunkenFieldShades();
 
+// How a button's face stands: raised, pushed in (the raised bevel turned inside out), or
+// pressed flat (a dark outline, as a pressed default button shows).
+enum class TButtonStance { Raised, Sunken, Flat };
+
+// The face of a push button: the heavy outline of the button Enter presses when framed,
+// then the bevel of its stance on the button colour. Returns the face inside the heavy
+// outline, where the caption goes.
+QRect DrawButtonFace(QPainter& painter, const QRect& rect, const QPalette& colours, bool framed, TButtonStance stance);
+
 // The dotted focus rectangle of a focused button, inside its bevel.
 void DrawButtonFocus(QPainter& painter, const QWidget& button, const QPalette& colours);

@@ -37,18 +37,10 @@ bool TPushButton::ShowsDefaultFrame() const { return isDefault(); }
 void TPushButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
-  QRect face = rect();
-  if (ShowsDefaultFrame()) {
-    DrawOutline(painter, face, colours.color(QPalette::Shadow));
-    face.adjust(1, 1, -1, -1);
-  }
-  if (isDown() && ShowsDefaultFrame()) {
-    DrawOutline(painter, face, colours.color(QPalette::Dark));
-    painter.fillRect(face.adjusted(1, 1, -1, -1), colours.color(QPalette::Button));
-  } else {
-    painter.fillRect(face.adjusted(2, 2, -2, -2), colours.color(QPalette::Button));
-    DrawShades(painter, face, isDown() ? PressedShades(colours) : RaisedShades(colours));
-  }
+  const bool framed = ShowsDefaultFrame();
+  const TButtonStance stance =
+      !isDown() ? TButtonStance::Raised : (framed ? TButtonStance::Flat : TButtonStance::Sunken);
+  const QRect face = DrawButtonFace(painter, rect(), colours, framed, stance);
 
   QStyleOptionButton caption;
   initStyleOption(&caption);

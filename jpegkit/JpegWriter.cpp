@@ -36,6 +36,16 @@ std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* rgb, int width, int hei
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding) {
+  const std::size_t stride =
+      encoding.RowBytes != 0
+          ? encoding.RowBytes
+          : static_cast<std::size_t>(width) * static_cast<std::size_t>(InputComponents(encoding.InputSpace));
+  return EncodeJpegRows(width, height, encoding,
+                        [pixels, stride](int y) { return pixels + static_cast<std::size_t>(y) * stride; });
+}
+
+std::vector<std::uint8_t> EncodeJpegRows(int width, int height, const TJpegEncoding& encoding,
+                                         const TJpegRowSource& rowAt) {
   // As in the decoder: nothing with a destructor may be created after setjmp.
   TJpegErrorManager errors;
   jpeg_compress_struct info{};
@@ -58,12 +68,9 @@ std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int 
   if (encoding.Tune)
     encoding.Tune(info);
   jpeg_start_compress(&info, TRUE);
-  const std::size_t stride = encoding.RowBytes != 0
-                                 ? encoding.RowBytes
-                                 : static_cast<std::size_t>(width) * static_cast<std::size_t>(info.input_components);
   while (info.next_scanline < info.image_height) {
     // libjpeg's row type is non-const, but the compressor only reads it.
-    JSAMPROW row = const_cast<std::uint8_t*>(pixels + info.next_scanline * stride);
+    JSAMPROW row = const_cast<std::uint8_t*>(rowAt(static_cast<int>(info.next_scanline)));
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);

@@ -28,6 +28,12 @@ struct TJpegEncoding {
 };
 std::vector<std::uint8_t> EncodeJpeg(const std::uint8_t* pixels, int width, int height, const TJpegEncoding& encoding);
 
+// The same with the pixels asked for a row at a time, top to bottom (RowBytes is not used):
+// a picture of camera size costs one row of memory. Each row is read before the next is asked for.
+using TJpegRowSource = std::function<const std::uint8_t*(int y)>;
+std::vector<std::uint8_t> EncodeJpegRows(int width, int height, const TJpegEncoding& encoding,
+                                         const TJpegRowSource& rowAt);
+
 // Bytes a pixel of that input colour space takes.
 int InputComponents(J_COLOR_SPACE space);
 

@@ -1,5 +1,5 @@
 #include "JpegMarkers.h"
-#include "PictureFixtures.h"
+#include "JpegFixtures.h"
 
 #include <gtest/gtest.h>
 

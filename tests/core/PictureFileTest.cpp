@@ -1,8 +1,11 @@
+#include "DecodingSlot.h"
 #include "FilePermissionsApply.h"
 #include "JpegErrorManager.h"
+#include "JpegFixtures.h"
 #include "JpegMarkers.h"
 #include "PictureError.h"
-#include "PictureFixtures.h"
+#include "ScratchFolder.h"
+#include "UnixSocket.h"
 
 #include <gtest/gtest.h>
 #include <jerror.h>
@@ -29,53 +32,32 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
   const auto file = [](std::string path, std::vector<std::uint8_t> bytes) {
     return [path, bytes](TScratchFolder& folder) { folder.Write(path, bytes); };
   };
+  // clang-format off
   const TFileCase cases[] = {
-      {"missing", HostPath("obr/0/5.jpg"), [](TScratchFolder&) {}, "Cannot open file " + HostPath("obr/0/5.jpg")},
-      {"not JPEG data", "gif.jpg", file("gif.jpg", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}), "JPEG error #52"},
-      {"empty", "empty.jpg", file("empty.jpg", {}), "JPEG error #41"},
-      {"cut inside the header", "header.jpg", file("header.jpg", FirstBytes(valid, 30)), "JPEG error #50"},
-      {"a directory", "folder.jpg", [](TScratchFolder&) { std::filesystem::create_directory("folder.jpg"); },
-       "Cannot open file folder.jpg"},
-      {"unknown extension", "picture.png", file("picture.png", valid),
-       "Unknown picture file extension (.png): picture.png"},
-      {"no extension", "picture", file("picture", valid), "Unknown picture file extension (): picture"},
-      {"dot in a folder name only", HostPath("obr.jpg/picture"), file(HostPath("obr.jpg/picture"), valid),
-       "Unknown picture file extension (): " + HostPath("obr.jpg/picture")},
-      {"absurd claimed size", "huge.jpg", file("huge.jpg", WithClaimedSize(valid, 65000, 65000)), "JPEG error #40"},
+      {"missing",                   HostPath("obr/0/5.jpg"),      [](TScratchFolder&) {},                                             "Cannot open file " + HostPath("obr/0/5.jpg")},
+      {"not JPEG data",             "gif.jpg",                    file("gif.jpg", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}),       "JPEG error #52"},
+      {"empty",                     "empty.jpg",                  file("empty.jpg", {}),                                              "JPEG error #41"},
+      {"cut inside the header",     "header.jpg",                 file("header.jpg", FirstBytes(valid, 30)),                          "JPEG error #50"},
+      {"a directory",               "folder.jpg",                 [](TScratchFolder&) { std::filesystem::create_directory("folder.jpg"); }, "Cannot open file folder.jpg"},
+      {"unknown extension",         "picture.png",                file("picture.png", valid),                                         "Unknown picture file extension (.png): picture.png"},
+      {"no extension",              "picture",                    file("picture", valid),                                             "Unknown picture file extension (): picture"},
+      {"dot in a folder name only", HostPath("obr.jpg/picture"),  file(HostPath("obr.jpg/picture"), valid),                           "Unknown picture file extension (): " + HostPath("obr.jpg/picture")},
+      {"absurd claimed size",       "huge.jpg",                   file("huge.jpg", WithClaimedSize(valid, 65000, 65000)),             "JPEG error #40"},
       // None of these may block: a FIFO without a writer and the devices would wait or
       // read forever.
-      {"a FIFO", "fifo.jpg", [](TScratchFolder&) { ::mkfifo("fifo.jpg", 0600); }, "Cannot open file fifo.jpg"},
-      {"a character device", "null.jpg",
-       [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); }, "Cannot open file null.jpg"},
-      {"endless zeros", "zero.jpg", [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); },
-       "Cannot open file zero.jpg"},
-      {"a socket", "socket.jpg", [](TScratchFolder&) { ASSERT_TRUE(MakeSocket("socket.jpg")); },
-       "Cannot open file socket.jpg"},
-      {"a link to a FIFO", "linked.jpg",
-       [](TScratchFolder&) {
-         ::mkfifo("fifo", 0600);
-         std::filesystem::create_symlink("fifo", "linked.jpg");
-       },
-       "Cannot open file linked.jpg"},
-      {"a link to a directory", "dir.jpg",
-       [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); }, "Cannot open file dir.jpg"},
-      {"a gigabyte of zeros", "zeros.jpg",
-       [](TScratchFolder& folder) {
-         folder.Write("zeros.jpg", {});
-         std::filesystem::resize_file("zeros.jpg", std::uintmax_t{1} << 30);
-       },
-       "JPEG error #52"},
-      {"extension in capitals", "UPPER.JPG", file("UPPER.JPG", bigger), ""},
-      {"padded past 128 MiB", "padded.jpg",
-       [&](TScratchFolder& folder) {
-         folder.Write("padded.jpg", bigger);
-         std::filesystem::resize_file("padded.jpg", std::uintmax_t{129} << 20);
-       },
-       ""},
-      {"long extension", "long.jpeg", file("long.jpeg", bigger), ""},
-      {"cut after the header", "cut.jpg",
-       file("cut.jpg", FirstBytes(bigger, ScanDataStart(bigger) + (bigger.size() - ScanDataStart(bigger)) / 2)), ""},
+      {"a FIFO",                    "fifo.jpg",                   [](TScratchFolder&) { ::mkfifo("fifo.jpg", 0600); },                "Cannot open file fifo.jpg"},
+      {"a character device",        "null.jpg",                   [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); }, "Cannot open file null.jpg"},
+      {"endless zeros",             "zero.jpg",                   [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); }, "Cannot open file zero.jpg"},
+      {"a socket",                  "socket.jpg",                 [](TScratchFolder&) { ASSERT_TRUE(MakeSocket("socket.jpg")); },     "Cannot open file socket.jpg"},
+      {"a link to a FIFO",          "linked.jpg",                 [](TScratchFolder&) { ::mkfifo("fifo", 0600); std::filesystem::create_symlink("fifo", "linked.jpg"); }, "Cannot open file linked.jpg"},
+      {"a link to a directory",     "dir.jpg",                    [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); }, "Cannot open file dir.jpg"},
+      {"a gigabyte of zeros",       "zeros.jpg",                  [](TScratchFolder& folder) { folder.Write("zeros.jpg", {}); std::filesystem::resize_file("zeros.jpg", std::uintmax_t{1} << 30); }, "JPEG error #52"},
+      {"extension in capitals",     "UPPER.JPG",                  file("UPPER.JPG", bigger),                                          ""},
+      {"padded past 128 MiB",       "padded.jpg",                 [&](TScratchFolder& folder) { folder.Write("padded.jpg", bigger); std::filesystem::resize_file("padded.jpg", std::uintmax_t{129} << 20); }, ""},
+      {"long extension",            "long.jpeg",                  file("long.jpeg", bigger),                                          ""},
+      {"cut after the header",      "cut.jpg",                    file("cut.jpg", FirstBytes(bigger, ScanDataStart(bigger) + (bigger.size() - ScanDataStart(bigger)) / 2)), ""},
   };
+  // clang-format on
 
   for (const TFileCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -148,49 +130,19 @@ TEST(DecodeJpeg, HoldsTheSmallestScaleThatCoversTheDrawnSize) {
     TShownPartFor ShownPart;
     TSize Held;
   };
+  // clang-format off
   const TCase cases[] = {
-      {"fit into 233x233",
-       [](int, int) {
-         return TSize{174, 233};
-       },
-       {186, 248}},
-      {"no size asked", {}, {1488, 1984}},
-      {"a zero size",
-       [](int, int) {
-         return TSize{0, 0};
-       },
-       {1488, 1984}},
-      {"exactly 1/8",
-       [](int, int) {
-         return TSize{186, 248};
-       },
-       {186, 248}},
-      {"one side just over 1/8",
-       [](int, int) {
-         return TSize{187, 100};
-       },
-       {372, 496}},
-      {"needs 3/8: 4/8, which costs no more",
-       [](int, int) {
-         return TSize{460, 260};
-       },
-       {744, 992}},
-      {"needs 5/8",
-       [](int, int) {
-         return TSize{900, 1200};
-       },
-       {930, 1240}},
-      {"needs 7/8: full scale, which costs no more",
-       [](int, int) {
-         return TSize{1300, 1700};
-       },
-       {1488, 1984}},
-      {"larger than the picture",
-       [](int, int) {
-         return TSize{2000, 2000};
-       },
-       {1488, 1984}},
+      {"fit into 233x233",                           [](int, int) { return TSize{174, 233}; },   {186, 248}},
+      {"no size asked",                              {},                                         {1488, 1984}},
+      {"a zero size",                                [](int, int) { return TSize{0, 0}; },       {1488, 1984}},
+      {"exactly 1/8",                                [](int, int) { return TSize{186, 248}; },   {186, 248}},
+      {"one side just over 1/8",                     [](int, int) { return TSize{187, 100}; },   {372, 496}},
+      {"needs 3/8: 4/8, which costs no more",        [](int, int) { return TSize{460, 260}; },   {744, 992}},
+      {"needs 5/8",                                  [](int, int) { return TSize{900, 1200}; },  {930, 1240}},
+      {"needs 7/8: full scale, which costs no more", [](int, int) { return TSize{1300, 1700}; }, {1488, 1984}},
+      {"larger than the picture",                    [](int, int) { return TSize{2000, 2000}; }, {1488, 1984}},
   };
+  // clang-format on
   const std::vector<std::uint8_t> photo = GradientJpeg(1488, 1984);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);

@@ -1,4 +1,6 @@
-#include "PictureFixtures.h"
+#include "FolderSnapshot.h"
+#include "JpegFixtures.h"
+#include "PictureFile.h"
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
 

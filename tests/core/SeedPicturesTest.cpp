@@ -1,6 +1,8 @@
 #include "SeedPictures.h"
+#include "DecodingSlot.h"
+#include "JpegFixtures.h"
 #include "PictureError.h"
-#include "PictureFixtures.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

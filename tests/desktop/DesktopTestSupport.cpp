@@ -5,20 +5,6 @@
 
 #include <cstdlib>
 
-TErrorRecorder::TErrorRecorder() {
-  TApplication::Instance()->SetErrorReporter([this](const QString& caption, const QString& text) {
-    Captions.append(caption);
-    Texts.append(text);
-  });
-}
-
-TErrorRecorder::~TErrorRecorder() { FailOnErrorReports(); }
-
-void FailOnErrorReports() {
-  TApplication::Instance()->SetErrorReporter(
-      [](const QString&, const QString& text) { qFatal("unexpected error report: %s", qPrintable(text)); });
-}
-
 QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor colour) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);

@@ -1,15 +1,15 @@
 #pragma once
-// What the desktop tests share: the application they run in, an error recorder in
-// place of the error box, picture fixtures and pixel sampling.
+// What the desktop tests share: the application they run in with error reports recorded
+// (ErrorRecorder.h), picture fixtures, pixel sampling, activation and typing.
 
 #include "Application.h"
+#include "ErrorRecorder.h"
 #include "WaitActive.h"
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <QTest>
 
 class QWidget;
@@ -23,18 +23,6 @@ class QWindow;
     TestClass test;                                                                                                    \
     return QTest::qExec(&test, argc, argv);                                                                            \
   }
-
-// An error box nobody can close would hang the run: unexpected reports fail it instead.
-void FailOnErrorReports();
-
-// Takes the place of the error box while it lives, recording what would be shown.
-class TErrorRecorder {
-public:
-  TErrorRecorder();
-  ~TErrorRecorder();
-  QStringList Captions;
-  QStringList Texts;
-};
 
 // A JPEG file of one colour, written into dir.
 QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor colour);

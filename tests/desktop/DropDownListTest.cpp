@@ -68,16 +68,15 @@ private slots:
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QList<int>>("gaps");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("S then L quickly") << QStringList{"S", "L"} << QList<int>{0, 120} << QString::fromUtf8("Slunečnice");
-    QTest::newRow("S alone") << QStringList{"S"} << QList<int>{0} << "Sezam";
-    QTest::newRow("S, pause, L") << QStringList{"S", "L"} << QList<int>{0, 700} << "Len";
-    QTest::newRow("lower-case Czech letter")
-        << QStringList{QString::fromUtf8("č")} << QList<int>{0} << QString::fromUtf8("Čočka loupaná");
-    QTest::newRow("Czech second letter") << QStringList{"s", QString::fromUtf8("ó")} << QList<int>{0, 50}
-                                         << QString::fromUtf8("Sója");
-    QTest::newRow("Backspace takes a letter back") << QStringList{"S", "L", "\b"} << QList<int>{0, 50, 50} << "Sezam";
-    QTest::newRow("blank is part of the prefix")
-        << QStringList{"O", "v", "e", "s", " "} << QList<int>{0, 40, 40, 40, 40} << QString::fromUtf8("Oves pluchatý");
+    // clang-format off
+    QTest::newRow("S then L quickly")              << QStringList{"S", "L"}                    << QList<int>{0, 120}            << QString::fromUtf8("Slunečnice");
+    QTest::newRow("S alone")                       << QStringList{"S"}                         << QList<int>{0}                 << "Sezam";
+    QTest::newRow("S, pause, L")                   << QStringList{"S", "L"}                    << QList<int>{0, 700}            << "Len";
+    QTest::newRow("lower-case Czech letter")       << QStringList{QString::fromUtf8("č")}      << QList<int>{0}                 << QString::fromUtf8("Čočka loupaná");
+    QTest::newRow("Czech second letter")           << QStringList{"s", QString::fromUtf8("ó")} << QList<int>{0, 50}             << QString::fromUtf8("Sója");
+    QTest::newRow("Backspace takes a letter back") << QStringList{"S", "L", "\b"}              << QList<int>{0, 50, 50}         << "Sezam";
+    QTest::newRow("blank is part of the prefix")   << QStringList{"O", "v", "e", "s", " "}     << QList<int>{0, 40, 40, 40, 40} << QString::fromUtf8("Oves pluchatý");
+    // clang-format on
   }
   void TypedLettersSelectByPrefix() {
     QFETCH(QStringList, keys);

@@ -81,30 +81,16 @@ private slots:
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("pressed");
-    QTest::newRow("in the text box") << "Edit1"
-                                     << ""
-                                     << "Confirm";
-    QTest::newRow("in the closed list") << "ComboBox1"
-                                        << ""
-                                        << "Confirm";
-    QTest::newRow("on the window") << "form"
-                                   << ""
-                                   << "Confirm";
-    QTest::newRow("on the default button") << "BitBtn1"
-                                           << ""
-                                           << "Confirm";
-    QTest::newRow("on a radio button") << "Radio2"
-                                       << ""
-                                       << "Confirm";
-    QTest::newRow("on another push button") << "Button2"
-                                            << ""
-                                            << "End";
-    QTest::newRow("hidden panel shown: its default is first") << "Edit1"
-                                                              << "show Hidden"
-                                                              << "Again";
-    QTest::newRow("default disabled: nothing") << "Edit1"
-                                               << "disable BitBtn1"
-                                               << "";
+    // clang-format off
+    QTest::newRow("in the text box")                          << "Edit1"     << ""                << "Confirm";
+    QTest::newRow("in the closed list")                       << "ComboBox1" << ""                << "Confirm";
+    QTest::newRow("on the window")                            << "form"      << ""                << "Confirm";
+    QTest::newRow("on the default button")                    << "BitBtn1"   << ""                << "Confirm";
+    QTest::newRow("on a radio button")                        << "Radio2"    << ""                << "Confirm";
+    QTest::newRow("on another push button")                   << "Button2"   << ""                << "End";
+    QTest::newRow("hidden panel shown: its default is first") << "Edit1"     << "show Hidden"     << "Again";
+    QTest::newRow("default disabled: nothing")                << "Edit1"     << "disable BitBtn1" << "";
+    // clang-format on
   }
   void EnterPressesFocusedOrDefaultButton() {
     QFETCH(QString, focus);
@@ -137,10 +123,10 @@ private slots:
   void SpacePressesFocusedButton_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("pressed");
-    QTest::newRow("bit button") << "BitBtn1"
-                                << "Confirm";
-    QTest::newRow("push button") << "Button2"
-                                 << "End";
+    // clang-format off
+    QTest::newRow("bit button")  << "BitBtn1" << "Confirm";
+    QTest::newRow("push button") << "Button2" << "End";
+    // clang-format on
   }
   void SpacePressesFocusedButton() {
     QFETCH(QString, button);
@@ -156,21 +142,13 @@ private slots:
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("undo");
-    QTest::newRow("text box disabled") << "Edit1"
-                                       << "disable Edit1"
-                                       << "enable Edit1";
-    QTest::newRow("list hidden") << "ComboBox1"
-                                 << "hide ComboBox1"
-                                 << "show ComboBox1";
-    QTest::newRow("button hidden") << "Button2"
-                                   << "hide Button2"
-                                   << "show Button2";
-    QTest::newRow("panel of the focus hidden") << "Edit2"
-                                               << "hide Choice"
-                                               << "show Choice";
-    QTest::newRow("panel of the focus disabled") << "Edit2"
-                                                 << "disable Choice"
-                                                 << "enable Choice";
+    // clang-format off
+    QTest::newRow("text box disabled")           << "Edit1"     << "disable Edit1"  << "enable Edit1";
+    QTest::newRow("list hidden")                 << "ComboBox1" << "hide ComboBox1" << "show ComboBox1";
+    QTest::newRow("button hidden")               << "Button2"   << "hide Button2"   << "show Button2";
+    QTest::newRow("panel of the focus hidden")   << "Edit2"     << "hide Choice"    << "show Choice";
+    QTest::newRow("panel of the focus disabled") << "Edit2"     << "disable Choice" << "enable Choice";
+    // clang-format on
   }
   void UnusableFocusGoesToWindowAndStays() {
     QFETCH(QString, focus);

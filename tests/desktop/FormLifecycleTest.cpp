@@ -189,8 +189,8 @@ private slots:
     bool ranOn = false;
     TApplication::Instance()->Guarded([&ranOn] { ranOn = true; });
     QVERIFY(ranOn);
-    QCOMPARE(errors.Texts, (QStringList{"JPEG error #52.", "Cannot open file obr/1/9.jpg."}));
-    QCOMPARE(errors.Captions, (QStringList{TApplication::Instance()->Title(), TApplication::Instance()->Title()}));
+    QCOMPARE(errors.Texts(), (QStringList{"JPEG error #52.", "Cannot open file obr/1/9.jpg."}));
+    QCOMPARE(errors.Captions(), (QStringList{TApplication::Instance()->Title(), TApplication::Instance()->Title()}));
     QVERIFY(!TApplication::Instance()->Title().isEmpty());
   }
 
@@ -205,7 +205,7 @@ private slots:
     } widget;
     QEvent custom(QEvent::User);
     QCoreApplication::sendEvent(&widget, &custom);
-    QCOMPARE(errors.Texts, QStringList{"JPEG error #41."});
+    QCOMPARE(errors.Texts(), QStringList{"JPEG error #41."});
   }
 
   void ClosingMainFormEndsEventLoop() {

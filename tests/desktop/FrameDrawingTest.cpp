@@ -27,6 +27,8 @@ const TControlRow FrameRows[] = {
      .Font = Text},
     {.Name = "BitBtn1", .Kind = TControlKind::BitButton, .Left = 190, .Top = 10, .Width = 75, .Height = 25, .Text = "OK",
      .Colour = Colours::SystemButton, .Font = Text, .Default = true},
+    {.Name = "BitBtn2", .Kind = TControlKind::BitButton, .Left = 280, .Top = 10, .Width = 75, .Height = 25, .Text = "Dal",
+     .Colour = Colours::SystemButton, .Font = Text},
     {.Name = "Panel", .Kind = TControlKind::Panel, .Left = 10, .Top = 50, .Width = 380, .Height = 80, .Colour = Colours::Navy,
      .Font = Text},
     {.Name = "Edit1", .Kind = TControlKind::TextBox, .Parent = "Panel", .Left = 10, .Top = 20, .Width = 150, .Height = 27,
@@ -95,6 +97,8 @@ private slots:
         {White, White, Black, Black}, {Face, Face, Grey, Grey}, {Face, Face, Face, Face}};
     const std::vector<TRing> pressedDefault{
         {Black, Black, Black, Black}, {Grey, Grey, Grey, Grey}, {Face, Face, Face, Face}};
+    // A bit button pressed is flat, framed or not.
+    const std::vector<TRing> pressedFlat{{Grey, Grey, Grey, Grey}, {Face, Face, Face, Face}};
     const std::vector<TRing> pressedPlain{
         {Black, Black, White, White}, {Grey, Grey, Face, Face}, {Face, Face, Face, Face}};
     // The arrow button sits at the right, inside the border.
@@ -106,24 +110,18 @@ private slots:
       const auto row = [scale](const char* name) -> QTestData& {
         return QTest::newRow(qPrintable(QString("%1 at %2").arg(name).arg(scale)));
       };
-      row("default push button") << "Ok"
-                                 << "unfocused" << scale << defaultButton;
-      row("other push button") << "Konec"
-                               << "unfocused" << scale << plainButton;
-      row("focused push button") << "Konec"
-                                 << "focused" << scale << defaultButton;
-      row("pressed default push button") << "Ok"
-                                         << "pressed" << scale << pressedDefault;
-      row("pressed other push button") << "Konec"
-                                       << "pressed" << scale << pressedPlain;
-      row("default bit button") << "BitBtn1"
-                                << "unfocused" << scale << defaultButton;
-      row("pressed bit button") << "BitBtn1"
-                                << "pressed" << scale << pressedDefault;
-      row("text box") << "Edit1"
-                      << "unfocused" << scale << sunkenText;
-      row("drop-down list") << "ComboBox1"
-                            << "unfocused" << scale << sunkenField;
+      // clang-format off
+      row("default push button")         << "Ok"        << "unfocused" << scale << defaultButton;
+      row("other push button")           << "Konec"     << "unfocused" << scale << plainButton;
+      row("focused push button")         << "Konec"     << "focused"   << scale << defaultButton;
+      row("pressed default push button") << "Ok"        << "pressed"   << scale << pressedDefault;
+      row("pressed other push button")   << "Konec"     << "pressed"   << scale << pressedPlain;
+      row("default bit button")          << "BitBtn1"   << "unfocused" << scale << defaultButton;
+      row("pressed bit button")          << "BitBtn1"   << "pressed"   << scale << pressedDefault;
+      row("pressed other bit button")    << "BitBtn2"   << "pressed"   << scale << pressedFlat;
+      row("text box")                    << "Edit1"     << "unfocused" << scale << sunkenText;
+      row("drop-down list")              << "ComboBox1" << "unfocused" << scale << sunkenField;
+      // clang-format on
     }
   }
   void FramesAreDrawnLineByLine() {

@@ -139,10 +139,10 @@ private slots:
   void FailedLoadThrowsAndKeepsPicture_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing.jpg"
-                             << "Cannot open file %1";
-    QTest::newRow("not JPEG data") << "text.jpg"
-                                   << "JPEG error #52";
+    // clang-format off
+    QTest::newRow("missing")       << "missing.jpg" << "Cannot open file %1";
+    QTest::newRow("not JPEG data") << "text.jpg"    << "JPEG error #52";
+    // clang-format on
   }
   void FailedLoadThrowsAndKeepsPicture() {
     QFETCH(QString, file);
@@ -338,7 +338,7 @@ private slots:
     // clang-format on
     TErrorRecorder errors;
     TForm form(WindowOf(rows));
-    QCOMPARE(errors.Texts, QStringList{"Cannot open file :/nowhere/backdrop.jpg."});
+    QCOMPARE(errors.Texts(), QStringList{"Cannot open file :/nowhere/backdrop.jpg."});
     QVERIFY(!form.Control<TPictureBox>("Image1")->HasPicture());
     QCOMPARE(form.Control<QWidget>("Label1")->objectName(), QString("Label1"));
   }

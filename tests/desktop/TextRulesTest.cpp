@@ -14,19 +14,15 @@ private slots:
   void ProgramTitleTakesFileNameUpToFirstDot_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain executable") << "/usr/bin/seedquiz-splash"
-                                      << "seedquiz-splash";
-    QTest::newRow("two dots") << "Foo.Bar.exe"
-                              << "Foo";
-    QTest::newRow("rest lowered") << "./SeedQuiz-Backdrop"
-                                  << "Seedquiz-backdrop";
-    QTest::newRow("first letter kept lower") << "/opt/zRNOVKA"
-                                             << "zrnovka";
-    QTest::newRow("Czech letters lowered") << QString::fromUtf8("/opt/ŽRNOVKA.bin") << QString::fromUtf8("Žrnovka");
-    QTest::newRow("dot in folder only") << "/opt/v1.2/Quiz"
-                                        << "Quiz";
-    QTest::newRow("leading dot") << "/tmp/.hidden"
-                                 << "";
+    // clang-format off
+    QTest::newRow("plain executable")        << "/usr/bin/seedquiz-splash"               << "seedquiz-splash";
+    QTest::newRow("two dots")                << "Foo.Bar.exe"                            << "Foo";
+    QTest::newRow("rest lowered")            << "./SeedQuiz-Backdrop"                    << "Seedquiz-backdrop";
+    QTest::newRow("first letter kept lower") << "/opt/zRNOVKA"                           << "zrnovka";
+    QTest::newRow("Czech letters lowered")   << QString::fromUtf8("/opt/ŽRNOVKA.bin")    << QString::fromUtf8("Žrnovka");
+    QTest::newRow("dot in folder only")      << "/opt/v1.2/Quiz"                         << "Quiz";
+    QTest::newRow("leading dot")             << "/tmp/.hidden"                           << "";
+    // clang-format on
   }
   void ProgramTitleTakesFileNameUpToFirstDot() {
     QFETCH(QString, path);
@@ -37,23 +33,17 @@ private slots:
   void ErrorReportAddsFullStopAfterLaterCharacters_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ends in a digit") << "Cannot open file obr/0/0.jpg"
-                                     << "Cannot open file obr/0/0.jpg.";
-    QTest::newRow("error number") << "JPEG error #52"
-                                  << "JPEG error #52.";
-    QTest::newRow("ends in a letter") << "Bitmap image is not valid"
-                                      << "Bitmap image is not valid.";
-    QTest::newRow("Czech letter") << QString::fromUtf8("Chyba č") << QString::fromUtf8("Chyba č.");
-    QTest::newRow("question mark sorts after") << "Really?"
-                                               << "Really?.";
-    QTest::newRow("full stop already") << "Done."
-                                       << "Done.";
-    QTest::newRow("ends in a blank") << "Trailing "
-                                     << "Trailing ";
-    QTest::newRow("bracket sorts before") << "(none)"
-                                          << "(none)";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("ends in a digit")           << "Cannot open file obr/0/0.jpg"  << "Cannot open file obr/0/0.jpg.";
+    QTest::newRow("error number")              << "JPEG error #52"                << "JPEG error #52.";
+    QTest::newRow("ends in a letter")          << "Bitmap image is not valid"     << "Bitmap image is not valid.";
+    QTest::newRow("Czech letter")              << QString::fromUtf8("Chyba č")    << QString::fromUtf8("Chyba č.");
+    QTest::newRow("question mark sorts after") << "Really?"                       << "Really?.";
+    QTest::newRow("full stop already")         << "Done."                         << "Done.";
+    QTest::newRow("ends in a blank")           << "Trailing "                     << "Trailing ";
+    QTest::newRow("bracket sorts before")      << "(none)"                        << "(none)";
+    QTest::newRow("empty")                     << ""                              << "";
+    // clang-format on
   }
   void ErrorReportAddsFullStopAfterLaterCharacters() {
     QFETCH(QString, message);
@@ -68,32 +58,21 @@ private slots:
     QTest::addColumn<QList<int>>("times");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("one letter") << QStringList{"S"} << QList<int>{0} << "Sezam"
-                                << "S";
-    QTest::newRow("two quick letters") << QStringList{"S", "L"} << QList<int>{0, 100} << QString::fromUtf8("Slunečnice")
-                                       << "SL";
-    QTest::newRow("just under the pause")
-        << QStringList{"S", "l"} << QList<int>{1000, 1499} << QString::fromUtf8("Slunečnice") << "Sl";
-    QTest::newRow("pause starts anew") << QStringList{"S", "L"} << QList<int>{0, 500} << "Len"
-                                       << "L";
-    QTest::newRow("case ignored") << QStringList{"s", "e"} << QList<int>{0, 10} << "Sezam"
-                                  << "se";
-    QTest::newRow("Czech case ignored") << QStringList{QString::fromUtf8("č")} << QList<int>{0}
-                                        << QString::fromUtf8("Čočka loupaná") << QString::fromUtf8("č");
-    QTest::newRow("blank inside prefix") << QStringList{"o", "v", "e", "s", " ", "p"}
-                                         << QList<int>{0, 50, 100, 150, 200, 250} << QString::fromUtf8("Oves pluchatý")
-                                         << "oves p";
-    QTest::newRow("backspace goes back") << QStringList{"S", "L", "\b"} << QList<int>{0, 100, 200} << "Sezam"
-                                         << "S";
-    QTest::newRow("backspace to nothing keeps entry") << QStringList{"S", "\b"} << QList<int>{0, 100} << "Sezam"
-                                                      << "";
-    QTest::newRow("backspace after pause")
-        << QStringList{"S", "L", "\b"} << QList<int>{0, 100, 900} << QString::fromUtf8("Slunečnice") << "";
+    // clang-format off
+    QTest::newRow("one letter")                       << QStringList{"S"}                << QList<int>{0}          << "Sezam"                        << "S";
+    QTest::newRow("two quick letters")                << QStringList{"S", "L"}           << QList<int>{0, 100}     << QString::fromUtf8("Slunečnice") << "SL";
+    QTest::newRow("just under the pause")             << QStringList{"S", "l"}           << QList<int>{1000, 1499} << QString::fromUtf8("Slunečnice") << "Sl";
+    QTest::newRow("pause starts anew")                << QStringList{"S", "L"}           << QList<int>{0, 500}     << "Len"                          << "L";
+    QTest::newRow("case ignored")                     << QStringList{"s", "e"}           << QList<int>{0, 10}      << "Sezam"                        << "se";
+    QTest::newRow("Czech case ignored")               << QStringList{QString::fromUtf8("č")} << QList<int>{0}      << QString::fromUtf8("Čočka loupaná") << QString::fromUtf8("č");
+    QTest::newRow("blank inside prefix")              << QStringList{"o", "v", "e", "s", " ", "p"} << QList<int>{0, 50, 100, 150, 200, 250} << QString::fromUtf8("Oves pluchatý") << "oves p";
+    QTest::newRow("backspace goes back")              << QStringList{"S", "L", "\b"}     << QList<int>{0, 100, 200} << "Sezam"                       << "S";
+    QTest::newRow("backspace to nothing keeps entry") << QStringList{"S", "\b"}          << QList<int>{0, 100}     << "Sezam"                        << "";
+    QTest::newRow("backspace after pause")            << QStringList{"S", "L", "\b"}     << QList<int>{0, 100, 900} << QString::fromUtf8("Slunečnice") << "";
     // A letter that matches nothing still joins the prefix; the selection stays where it was.
-    QTest::newRow("letter matching nothing kept") << QStringList{"S", "X", "L"} << QList<int>{0, 100, 200} << "Sezam"
-                                                  << "SXL";
-    QTest::newRow("backspace removes the unmatched letter")
-        << QStringList{"S", "X", "\b", "L"} << QList<int>{0, 100, 200, 300} << QString::fromUtf8("Slunečnice") << "SL";
+    QTest::newRow("letter matching nothing kept")     << QStringList{"S", "X", "L"}      << QList<int>{0, 100, 200} << "Sezam"                       << "SXL";
+    QTest::newRow("backspace removes the unmatched letter") << QStringList{"S", "X", "\b", "L"} << QList<int>{0, 100, 200, 300} << QString::fromUtf8("Slunečnice") << "SL";
+    // clang-format on
   }
   void TypeAheadFindsFirstEntryWithPrefix() {
     QFETCH(QStringList, keys);

@@ -3,11 +3,14 @@
 // ones nothing, nothing blocks, and the game plays on to its result.
 
 #include "FilePermissionsApply.h"
+#include "FolderSnapshot.h"
+#include "JpegFixtures.h"
 #include "Looks.h"
-#include "PictureFixtures.h"
 #include "QuizProgram.h"
+#include "ScratchFolder.h"
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
+#include "UnixSocket.h"
 #include "WindowsTests.h"
 
 #include <QtTest>

@@ -2,14 +2,6 @@
 
 #include "SeedCatalogue.h"
 
-TErrorRecording::TErrorRecording() {
-  TApplication::Instance()->SetErrorReporter([this](const QString& caption, const QString& text) {
-    Errors.push_back({caption, text});
-  });
-}
-
-TErrorRecording::~TErrorRecording() { TApplication::Instance()->SetErrorReporter({}); }
-
 TQuizProgram::TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage, unsigned drawSeed)
     : TProgramWindows(quizWindow, startPage, std::make_unique<TSeededRandom>(drawSeed)) {
   if (!WaitActive(*Form2))

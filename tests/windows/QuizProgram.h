@@ -3,33 +3,15 @@
 // draw and an error report that records instead of opening a box.
 
 #include "Application.h"
+#include "ErrorRecorder.h"
 #include "LookBoxes.h"
 #include "ProgramWindows.h"
 #include "SeededRandom.h"
 #include "WaitActive.h"
 
-#include <QStringList>
-
-#include <vector>
-
-struct TRecordedError {
-  QString Caption;
-  QString Text;
-};
-
-// Records the error reports while it lives; a base of TQuizProgram so that it is in
-// place before the windows report anything and stays until they are gone.
-class TErrorRecording {
-public:
-  TErrorRecording();
-  ~TErrorRecording();
-  TErrorRecording(const TErrorRecording&) = delete;
-  TErrorRecording& operator=(const TErrorRecording&) = delete;
-
-  std::vector<TRecordedError> Errors;
-};
-
-class TQuizProgram : public TErrorRecording, public TProgramWindows {
+// The recorder is a base so that it is in place before the windows report anything and
+// stays until they are gone.
+class TQuizProgram : public TErrorRecorder, public TProgramWindows {
 public:
   TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage, unsigned drawSeed = 7);
 

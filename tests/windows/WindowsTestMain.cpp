@@ -2,6 +2,7 @@
 // the test objects of that executable's file run under it in turn.
 
 #include "Application.h"
+#include "ErrorRecorder.h"
 #include "WindowsTests.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
+  FailOnErrorReports();
   int failures = 0;
   for (const auto& makeTest : WindowTestObjects()) {
     auto test = makeTest();

@@ -2,6 +2,8 @@
 // in every slot of every look: the verdict is only worth anything if they never differ.
 
 #include "FileInspection.h"
+#include "FolderSnapshot.h"
+#include "JpegFixtures.h"
 #include "LookBoxes.h"
 #include "PictureBox.h"
 #include "PictureError.h"

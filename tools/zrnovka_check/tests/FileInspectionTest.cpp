@@ -1,6 +1,7 @@
 #include "FileInspection.h"
 #include "FilePermissionsApply.h"
 #include "FindingText.h"
+#include "JpegFixtures.h"
 #include "JpegMarkers.h"
 #include "JpegWriter.h"
 #include "PictureSetFixture.h"

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "CzechWording.h"
+#include "FolderSnapshot.h"
+#include "JpegFixtures.h"
 #include "PictureSetFixture.h"
 #include "PrintableText.h"
 #include "SetInspection.h"

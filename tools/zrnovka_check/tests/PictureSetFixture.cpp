@@ -1,5 +1,6 @@
 #include "PictureSetFixture.h"
 
+#include "JpegFixtures.h"
 #include "JpegWriter.h"
 #include "NeededPictures.h"
 

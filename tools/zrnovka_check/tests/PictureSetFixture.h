@@ -1,7 +1,7 @@
 #pragma once
 // Pictures and picture sets the checker's tests make for themselves in a temporary folder.
 
-#include "PictureFixtures.h"
+#include "ScratchFolder.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "PhotoFixture.h"
 
+#include "JpegFixtures.h"
 #include "JpegWriter.h"
 #include "PhoneFormats.h"
-#include "PictureFixtures.h"
 #include "SeedCatalogue.h"
 #include "SlotAssignment.h"
 

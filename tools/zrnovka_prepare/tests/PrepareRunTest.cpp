@@ -2,13 +2,14 @@
 // refuses, that it leaves the teacher's files alone, and the checker's verdict at the end.
 
 #include "CommandLine.h"
+#include "FolderSnapshot.h"
 #include "JpegMarkers.h"
 #include "Manifest.h"
 #include "PhoneFormats.h"
 #include "PhotoFixture.h"
-#include "PictureFixtures.h"
 #include "PicturePlan.h"
 #include "PrepareCommandLine.h"
+#include "ScratchFolder.h"
 #include "TeachersSetFolder.h"
 #include "ToolRun.h"
 

@@ -1,21 +1,13 @@
-#include "PictureFixtures.h"
+#include "JpegFixtures.h"
 
 #include "JpegMarkers.h"
 #include "JpegWriter.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <stdexcept>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <string>
 
 std::vector<std::uint8_t> GradientJpeg(int width, int height, bool progressive, TChroma chroma) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
@@ -143,91 +135,22 @@ std::size_t ScanDataStart(const std::vector<std::uint8_t>& jpeg) {
   return *start;
 }
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  if (!fs::exists(folder))
-    return files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) {
-      const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
-      files[fs::relative(entry.path(), folder).generic_string()] = std::string(bytes.begin(), bytes.end());
-    }
-  return files;
-}
-
-bool MakeSocket(const std::string& path) {
-  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(socket);
-  return bound;
-}
-
-std::string HostPath(std::string slashPath) {
-  std::replace(slashPath.begin(), slashPath.end(), '/', static_cast<char>(fs::path::preferred_separator));
-  return slashPath;
-}
-
-TScratchFolder::TScratchFolder() : PreviousWorkingDirectory(fs::current_path()) {
-  // ctest runs test processes side by side: each needs a folder of its own.
-  Folder = fs::temp_directory_path() / ("zrnovka-pictures-" + std::to_string(std::random_device{}()));
-  fs::remove_all(Folder);
-  fs::create_directories(Folder);
-  fs::current_path(Folder);
-}
-
-TScratchFolder::~TScratchFolder() {
-  std::error_code ignored;
-  fs::current_path(PreviousWorkingDirectory, ignored);
-  fs::remove_all(Folder, ignored);
-}
-
-void TScratchFolder::Write(const std::string& relativePath, const std::vector<std::uint8_t>& bytes) const {
-  const fs::path path = Folder / relativePath;
-  fs::create_directories(path.parent_path());
-  WriteFileBytes(path.string(), bytes);
-}
-
-void TScratchFolder::Remove(const std::string& relativePath) const { fs::remove(Folder / relativePath); }
-
 std::vector<std::uint8_t> SmoothJpeg(int width, int height, bool progressive) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  if (progressive)
-    jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
   std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
+  const auto rowAt = [&row, width, height](int y) {
     for (int x = 0; x < width; ++x) {
       row[static_cast<std::size_t>(x) * 3] = static_cast<std::uint8_t>(40 + 160LL * x / width);
       row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<std::uint8_t>(40 + 160LL * y / height);
       row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<std::uint8_t>(120 + 80LL * (x + y) / (width + height));
     }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<std::uint8_t> bytes(buffer, buffer + size);
-  std::free(buffer);
-  return bytes;
+    return static_cast<const std::uint8_t*>(row.data());
+  };
+  return EncodeJpegRows(width, height,
+                        TJpegEncoding{.Quality = 90,
+                                      .Tune =
+                                          [progressive](jpeg_compress_struct& info) {
+                                            if (progressive)
+                                              jpeg_simple_progression(&info);
+                                          }},
+                        rowAt);
 }
