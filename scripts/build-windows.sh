@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows download into build-windows/ (or $ZRNOVKA_WINDOWS_BUILD_DIR): the
+# three programs and both tools as static .exe files, a zip to unpack anywhere and an
+# installer. Qt, libjpeg-turbo and GoogleTest are built for Windows from the sources of the
+# versions installed here, once per version and configure options, into a cache outside the
+# clone ($ZRNOVKA_WINDOWS_CACHE, by default ~/.cache/zrnovka-windows) that later runs and
+# other clones reuse. A cold cache costs about 15 min (Qt); a warm one a minute or two.
+# Usage: scripts/build-windows.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZRNOVKA_WINDOWS_BUILD_DIR:-$root/build-windows}
+cache=${ZRNOVKA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrnovka-windows}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+jobs=${ZRNOVKA_WINDOWS_JOBS:-2}
+
+"$root/scripts/install-deps.sh" windows
+# shellcheck source=scripts/fetch-source.sh
+. "$root/scripts/fetch-source.sh"
+
+# A library's cache folder is named by what decides its contents: the source version, the
+# options, the toolchain file and the compiler.
+cache_key() {
+  { printf '%s\n' "$@"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | head -n 1; } |
+    sha256sum | cut -c1-12
+}
+
+# build_library NAME SOURCE_DIR CMAKE_OPTION...   sets prefix to the installed library
+build_library() {
+  local name=$1 source=$2 key work started
+  shift 2
+  key=$(cache_key "$source" "$@")
+  prefix=$cache/$name-$key
+  [ ! -f "$prefix/complete" ] || return 0
+  work=$cache/build/$name-$key
+  echo "Building $name for Windows into $prefix (log: $work.log)"
+  started=$SECONDS
+  mkdir -p "$work"
+  # A build cut short resumes where it stopped.
+  if ! { cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
+    nice -n 5 cmake --build "$work" --parallel "$jobs" &&
+    cmake --install "$work"; } >"$work.log" 2>&1; then
+    tail -n 40 "$work.log" >&2
+    echo "Building $name for Windows failed; the whole log is $work.log" >&2
+    exit 1
+  fi
+  touch "$prefix/complete"
+  rm -rf "$work"
+  echo "Built $name in $((SECONDS - started)) s"
+}
+
+# Qt: only what the programs and tests use, static, with the static C++ runtime so each
+# program is one .exe. Debian's +dfsg source lacks wintab (so no tablet events or Direct2D),
+# and DirectWrite 3 is compiled only with Direct2D. INPUT_opengl=no turns off dynamic GL too,
+# which FEATURE_opengl=OFF alone leaves on. Host tools (moc, rcc, uic) are the Linux Qt's.
+fetch_source qt6-base-dev "$cache/source"
+build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_static_runtime=ON \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF \
+  -DFEATURE_zstd=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_jpeg=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_directwrite3=OFF
+qt_prefix=$prefix
