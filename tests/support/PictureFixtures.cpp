@@ -11,9 +11,11 @@
 #include <random>
 #include <stdexcept>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -128,6 +130,7 @@ std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
   return files;
 }
 
+#ifndef _WIN32
 bool MakeSocket(const std::string& path) {
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
@@ -137,6 +140,7 @@ bool MakeSocket(const std::string& path) {
   ::close(socket);
   return bound;
 }
+#endif
 
 std::string HostPath(std::string slashPath) {
   std::replace(slashPath.begin(), slashPath.end(), '/', static_cast<char>(fs::path::preferred_separator));

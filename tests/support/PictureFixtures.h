@@ -38,8 +38,10 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 // (nothing when folder does not exist): to show what a tool wrote, or that it changed nothing.
 std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);
 
+#ifndef _WIN32
 // A Unix socket bound at path: a directory entry that is neither a file nor a folder.
 bool MakeSocket(const std::string& path);
+#endif
 
 // "obr/0/7.jpg" with the host's directory separator.
 std::string HostPath(std::string slashPath);
