@@ -17,11 +17,19 @@ jobs=${ZRNOVKA_WINDOWS_JOBS:-2}
 # shellcheck source=scripts/fetch-source.sh
 . "$root/scripts/fetch-source.sh"
 
-# A library's cache folder is named by what decides its contents: the source version, the
-# options, the toolchain file and the compiler.
+# A library's cache folder is named by what decides its contents: the source version (in a
+# fetched source's path, or the version of the package that installed it), the options, the
+# toolchain file and the compiler.
 cache_key() {
-  { printf '%s\n' "$@"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | head -n 1; } |
-    sha256sum | cut -c1-12
+  local owner
+  owner=$(dpkg-query -S "$1" 2>/dev/null | cut -d: -f1) || true
+  owner=${owner%%,*}
+  {
+    printf '%s\n' "$@"
+    cat "$toolchain"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+    [ -z "$owner" ] || dpkg-query -W "$owner"
+  } | sha256sum | cut -c1-12
 }
 
 # build_library NAME SOURCE_DIR CMAKE_OPTION...   sets prefix to the installed library
@@ -65,3 +73,14 @@ build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
   -DFEATURE_directwrite3=OFF
 qt_prefix=$prefix
+
+# libjpeg-turbo with its SIMD routines (NASM), the same version and numbering of errors as
+# the Linux build links.
+fetch_source libjpeg62-turbo "$cache/source"
+build_library libjpeg "$source_dir" -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON
+jpeg_prefix=$prefix
+
+# GoogleTest from the source Debian installs with it.
+build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF
+gtest_prefix=$prefix
