@@ -29,7 +29,7 @@ TReadOnlyFile::TReadOnlyFile(const std::string& path) {
     return;
   }
   if (!S_ISREG(status.st_mode)) {
-    LastError = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+    LastError = std::make_error_code(std::errc::invalid_argument);
     ::close(descriptor);
     return;
   }

@@ -8,6 +8,7 @@
 #include "SampleSet.h"
 
 #include "CzechWording.h"
+#include "Utf8Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,11 +81,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, TOpt
     else if (argument == "--sample-set") {
       if (++i == arguments.size())
         return "Za --sample-set patří složka.";
-      options.SampleSet = arguments[i];
+      options.SampleSet = PathFromUtf8(arguments[i]);
     } else if (argument.size() > 1 && argument[0] == '-')
       return "Neznámá volba „" + argument + "“.";
     else
-      options.Folders.emplace_back(argument);
+      options.Folders.push_back(PathFromUtf8(argument));
   }
   if (options.Folders.size() != 2)
     return "Zadejte dvě složky: se snímky a novou pro sadu.";
