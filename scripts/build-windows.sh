@@ -84,3 +84,31 @@ jpeg_prefix=$prefix
 # GoogleTest from the source Debian installs with it.
 build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF
 gtest_prefix=$prefix
+
+# The project: the programs, the tools and the tests, warnings as errors like every scripted
+# build.
+started=$SECONDS
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON >/dev/null
+nice -n 5 cmake --build "$build" --parallel "$jobs"
+echo "Built the project for Windows in $((SECONDS - started)) s"
+
+# The zip unpacks into one folder that plays wherever it is copied; the installer holds the
+# same files and the Start-menu launcher.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+staging=$build/staging
+folder=Zrnovka-$version
+rm -rf "$staging"
+cmake --install "$build" --prefix "$staging/$folder" --component download --strip >/dev/null
+zip_file=$build/Zrnovka-$version-windows-x64.zip
+rm -f "$zip_file"
+# -UN=UTF8 marks the names as UTF-8, so Windows shows "ČTI MĚ.txt" as it is.
+(cd "$staging" && LC_ALL=C.UTF-8 zip -q -r -X -UN=UTF8 "$zip_file" "$folder")
+
+cp -R "$staging/$folder" "$staging/installer"
+cmake --install "$build" --prefix "$staging/installer" --component installer --strip >/dev/null
+setup_file=$build/Zrnovka-$version-setup.exe
+makensis -V2 -DSTAGING="$staging/installer" -DOUTFILE="$setup_file" "$build/packaging/windows/zrnovka.nsi"
+
+echo "Windows download:"
+ls -l "$zip_file" "$setup_file" "$staging/$folder"/*.exe | awk '{printf "  %6.1f MB  %s\n", $5 / 1048576, $NF}'
