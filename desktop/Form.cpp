@@ -5,7 +5,7 @@
 #include "ControlStyle.h"
 #include "DropDownList.h"
 #include "FormBuilder.h"
-#include "FrameExtents.h"
+#include "Platform.h"
 #include "PushButton.h"
 
 #include <QAbstractButton>
@@ -138,7 +138,7 @@ void TForm::CentreOnScreen() {
   };
   // Under a window manager Qt learns the frame only once the window is mapped, too late
   // for its first place, so the manager is asked first and the client area placed inside.
-  if (const std::optional<QMargins> frame = AskFrameExtents(*this)) {
+  if (const std::optional<QMargins> frame = CurrentPlatform().AskFrameExtents(*this)) {
     setGeometry(QRect(outerTopLeft(size().grownBy(*frame)) + QPoint(frame->left(), frame->top()), size()));
     return;
   }
@@ -156,7 +156,7 @@ void TForm::Show() {
     app->NoteShown(*this);
   raise();
   // Without a window manager nothing activates a window that is shown.
-  activateWindow();
+  CurrentPlatform().RequestActivation(*this);
 }
 
 void TForm::Hide() { hide(); }

@@ -7,10 +7,11 @@ bool THeldBackKeys::TKey::SameKind(const QKeyEvent& key) const {
          AutoRepeat == key.isAutoRepeat();
 }
 
-void THeldBackKeys::Came(const QKeyEvent& key) {
+void THeldBackKeys::Came(const QKeyEvent& key, unsigned long time) {
   if (Keys_.size() == Remembered)
     Keys_.pop_front();
-  Keys_.push_back({key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.timestamp(), &key});
+  Keys_.push_back(
+      {key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), time, &key, key.timestamp()});
 }
 
 void THeldBackKeys::LetThrough(const QEvent& event) {
@@ -19,7 +20,7 @@ void THeldBackKeys::LetThrough(const QEvent& event) {
   if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
     return;
   const auto& key = static_cast<const QKeyEvent&>(event);
-  if (Keys_.back().SameKind(key) && Keys_.back().Time == key.timestamp())
+  if (Keys_.back().SameKind(key) && Keys_.back().Stamp == key.timestamp())
     Keys_.pop_back();
 }
 

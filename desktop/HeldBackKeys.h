@@ -16,8 +16,9 @@ class QKeyEvent;
 
 class THeldBackKeys {
 public:
-  // A key from the window system, before the bridge sees it.
-  void Came(const QKeyEvent& key);
+  // A key from the window system, made at `time` on the platform's clock, before the
+  // bridge sees it.
+  void Came(const QKeyEvent& key, unsigned long time);
   // An event that went past the bridge: if it is the key that came last, it was not taken.
   void LetThrough(const QEvent& event);
   // For a copy the bridge sent, the window system's time of its original.
@@ -32,6 +33,7 @@ private:
     bool AutoRepeat;
     unsigned long Time;
     const QEvent* Original; // compared only while that key is being handled
+    unsigned long Stamp;    // the original's own time stamp, to tell it from an event in its place
 
     bool SameKind(const QKeyEvent& key) const;
   };

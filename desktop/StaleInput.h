@@ -7,10 +7,9 @@ class QEvent;
 class QWidget;
 
 // From now on, key and mouse events that the window system made before this call are
-// dropped when they come to be handled. On an X server the call asks the server for its
-// time (a property change on the window, whose notice carries the time) and events are
-// told apart by their server timestamps; on other platforms (the tests' offscreen one)
-// nothing is dropped.
+// dropped when they come to be handled. How the platform finds where that input ends is
+// its own (desktop/Platform.h); where nothing queues input behind the program's back (the
+// tests' offscreen platform) nothing is dropped.
 void DropInputQueuedUntilNow(QWidget& window);
 
 // Whether the event is key or mouse input made before the last such call. Called for

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 declare -A ZRNOVKA_GROUPS=(
-  [build]="g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev"
+  [build]="g++ cmake make qt6-base-dev qt6-base-private-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev"
   [run]="fonts-liberation2"
   [test]="libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
           at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils

@@ -1,6 +1,7 @@
 #include "ProgramIdentity.h"
 
 #include "Application.h"
+#include "Platform.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -13,5 +14,5 @@ void ApplyProgramIdentity(TApplication& application, const char* programPath) {
   // The installed entries are named after the program: seedquiz-splash is cz.zrnovka.seedquiz_splash.
   const QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
   const QString entry = QString(program).replace(QLatin1Char('-'), QLatin1Char('_'));
-  application.setDesktopFileName(QStringLiteral("cz.zrnovka.") + entry);
+  CurrentPlatform().IdentifyProgram(QStringLiteral("cz.zrnovka.") + entry);
 }

@@ -1,6 +1,6 @@
 // The keys that Qt's accessibility bridge holds back while a screen reader listens: each
-// copy it sends later is told the time of its own original, even after keys that went
-// straight through and keys the screen reader kept.
+// copy it sends later is told the platform's time of its own original, even after keys that
+// went straight through and keys the screen reader kept.
 
 #include "HeldBackKeys.h"
 #include "DesktopTestSupport.h"
@@ -19,9 +19,13 @@ std::unique_ptr<QKeyEvent> Key(QEvent::Type type, int key, const QString& text, 
   return event;
 }
 
+// The platform's clock need not be the events' own stamps (on Wayland it is the order in
+// which input arrives): here it runs 1000 ahead of them.
+constexpr unsigned long PlatformAhead = 1000;
+
 // A key as it comes from the window system, through the bridge or not.
 void Comes(THeldBackKeys& keys, const QKeyEvent& key, bool bridgeTakesIt) {
-  keys.Came(key);
+  keys.Came(key, key.timestamp() + PlatformAhead);
   if (!bridgeTakesIt)
     keys.LetThrough(key);
 }
@@ -52,11 +56,11 @@ private slots:
       Comes(keys, *key, true);
 
     const auto copyOf = [](QEvent::Type type) { return Key(type, Qt::Key_Return, QStringLiteral("\r"), 0); };
-    QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyPress)), std::optional<unsigned long>(210));
-    QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyRelease)), std::optional<unsigned long>(216));
+    QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyPress)), std::optional<unsigned long>(1210));
+    QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyRelease)), std::optional<unsigned long>(1216));
     // A key with the window system's time is an original, not a copy; it uses up nothing.
     QCOMPARE(keys.OriginalTime(*Key(QEvent::KeyPress, Qt::Key_Return, enter, 240)), std::nullopt);
-    QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyPress)), std::optional<unsigned long>(230));
+    QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyPress)), std::optional<unsigned long>(1230));
     QCOMPARE(keys.OriginalTime(*copyOf(QEvent::KeyPress)), std::nullopt);
   }
 };

@@ -4,7 +4,8 @@ what a person would see of the program under test.
   texts            every object the accessibility bus knows of the program, one line
                    each: window caption, role, 1 if showing else 0, what it shows (its
                    accessible name; for a text box or drop-down list: its text), its
-                   accessible name, tab-separated; then a line holding only END
+                   accessible name, 1 if it has the keyboard focus else 0,
+                   tab-separated; then a line holding only END
   events           what a screen reader was told since the last ask: one line per
                    event of the program's showing and text changes, each as event
                    type, role, accessible name, detail, tab-separated; then END. The
@@ -12,12 +13,17 @@ what a person would see of the program under test.
   pixel W X Y      "R G B" of the point X, Y of window W, or an empty line when the
                    window cannot be read (not mapped)
 
+A request that cannot be answered (the bus fails, or a bug here) is answered with one
+line "FAILED" and the reason, in place of the answer: never with an empty answer, which
+a wait for something to go would take for success.
+
 Living on is what makes it fast: the accessibility bindings take longer to load than
 a question takes to answer.
 """
 
 import ctypes
 import sys
+import traceback
 
 import pyatspi
 from gi.repository import Atspi, GLib
@@ -40,16 +46,18 @@ def one_line(text):
 def walk(node, caption, out):
     try:
         role = node.getRole()
-        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+        state = node.getState()
+        showing = state.contains(pyatspi.STATE_SHOWING)
+        focused = state.contains(pyatspi.STATE_FOCUSED)
         name = node.name
         content = node.queryText().getText(0, -1) if role in TEXT_ROLES else name
         out.append("\t".join([one_line(caption), Atspi.role_get_name(role), "1" if showing else "0",
-                               one_line(content), one_line(name)]))
+                               one_line(content), one_line(name), "1" if focused else "0"]))
         # Nothing inside a hidden control shows, and every call here is a round trip.
         if role in SKIPPED_ROLES or not showing:
             return
         children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-    except Exception:  # the object went away while we looked: it is simply not there
+    except GLib.Error:  # the object went away while we looked: it is simply not there
         return
     for child in children:
         if child is not None:
@@ -62,7 +70,10 @@ def texts(program):
     desktop.clear_cache()
     out = []
     for app in desktop:
-        if app is None or app.name != program:
+        try:
+            if app is None or app.name != program:
+                continue
+        except GLib.Error:  # another program that went away while we looked
             continue
         for window in app:
             if window is not None:
@@ -92,7 +103,7 @@ class Ears:
             detail = event.any_data if event.type.startswith("object:text-changed") else event.detail1
             self._heard.append("\t".join([event.type, source.get_role_name(), one_line(source.get_name()),
                                           one_line(str(detail))]))
-        except Exception:  # the object went away before we looked at it
+        except GLib.Error:  # the object went away before we looked at it
             pass
 
     def since_last_ask(self):
@@ -148,17 +159,21 @@ def main():
     ears = None
     for request in sys.stdin:
         words = request.split()
-        if words == ["texts"]:
-            print("\n".join(texts(program) + [END]), flush=True)
-        elif words == ["events"]:
-            if ears is None:
-                ears = Ears(program)
-            print("\n".join(ears.since_last_ask() + [END]), flush=True)
-        elif len(words) == 4 and words[0] == "pixel":
-            print(screen.pixel(int(words[1], 0), int(words[2]), int(words[3])), flush=True)
-        else:
-            print("eyes: unknown request: " + request.strip(), file=sys.stderr, flush=True)
-            print("", flush=True)
+        try:
+            if words == ["texts"]:
+                answer = texts(program) + [END]
+            elif words == ["events"]:
+                if ears is None:
+                    ears = Ears(program)
+                answer = ears.since_last_ask() + [END]
+            elif len(words) == 4 and words[0] == "pixel":
+                answer = [screen.pixel(int(words[1], 0), int(words[2]), int(words[3]))]
+            else:
+                raise ValueError("unknown request: " + request.strip())
+        except Exception as error:  # told to the test, which fails on it, and kept in the log
+            traceback.print_exc(file=sys.stderr)
+            answer = ["FAILED " + one_line("%s: %s" % (type(error).__name__, error))]
+        print("\n".join(answer), flush=True)
 
 
 main()

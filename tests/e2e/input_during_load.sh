@@ -6,6 +6,12 @@
 # goes by way of the accessibility bus and comes back late.
 source "$(dirname "$0")/lib.sh" "$@"
 
+# The control that has the keyboard focus in the quiz window, as "ROLE NAME".
+focused_in_quiz() {
+  accessible_texts | awk -F'\t' '$1 == "Zrnovka" && $6 == 1 { print $2 " " $5 }'
+}
+list_focused() { [ "$(focused_in_quiz)" = "combo box Název" ]; }
+
 # enter_five_times_frozen QUESTION: the freeze at QUESTION, and what must follow it.
 enter_five_times_frozen() {
   local question=$1 next=$(($1 + 1))
@@ -17,11 +23,17 @@ enter_five_times_frozen() {
   kill -CONT "$PROGRAM_PID"
 
   wait_text "$next. semínko" Zrnovka
-  # Whatever the dropped keys would have done, they would have done it by now.
-  sleep 1
+  # A key typed after the load is handled after the three typed into it (the bridge keeps
+  # the keys' order too): once it is, they have done whatever they were going to do. Tab
+  # takes the focus to the list, where a question's start never leaves it.
+  list_focused && fail "the list had the focus before the Tab typed after the load"
+  press Tab
+  wait_until "the Tab typed after the load to reach the list (a key typed during the load answered question $next?)" \
+    list_focused
   text_showing "$next. semínko" Zrnovka || fail "the keys typed during the load went on past question $next"
-  if text_showing " Chyb: $next/$next " Zrnovka; then fail "a key typed during the load answered question $next"; fi
-  if text_showing NEXT Zrnovka; then fail "question $next shows a correction it was never answered for"; fi
+  # Seen not to show, which a blind look is not.
+  not text_showing " Chyb: $next/$next " Zrnovka || fail "a key typed during the load answered question $next"
+  not text_showing NEXT Zrnovka || fail "question $next shows a correction it was never answered for"
 }
 
 start_on_picture_set

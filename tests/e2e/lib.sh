@@ -132,7 +132,14 @@ wait_quietly() {
   done
 }
 
-not() { ! "$@"; }
+# not COMMAND...: the command answered no (status 1). A command that could not tell
+# (status 2: the eyes could not look, or the window was not there to look into) is no
+# "no", so a wait for something to go never passes on a blind look.
+not() {
+  local status=0
+  "$@" || status=$?
+  [ "$status" -eq 1 ]
+}
 
 # wait_until DESCRIPTION COMMAND...: the same, but failing the test, naming what did
 # not happen.
@@ -287,6 +294,7 @@ pixel() {
   local answer
   echo "pixel $1 $2" >&"$EYES_ASK"
   IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 1
+  [[ $answer != FAILED* ]] || { log "the eyes could not look: $answer" >&2; return 1; }
   echo "$answer"
 }
 
@@ -308,28 +316,40 @@ seed_name() { awk -F'\t' -v i="$1" '$1 == i { print $2 }' "$SEEDS"; }
 # --- eyes: texts, through the accessibility bus -----------------------------------
 
 # All that the bus tells of the program: caption, role, showing, what it shows, name per line.
-# The last answer is kept for the message of a failing test.
+# The last answer is kept for the message of a failing test. Returns 2 when the eyes
+# could not look.
 accessible_texts() {
   local line answer=
   echo texts >&"$EYES_ASK"
   while IFS= read -r -t "$E2E_WAIT_LIMIT" line <&"$EYES_ANSWER"; do
-    if [ "$line" = END ]; then
+    case $line in
+    END)
       printf '%s' "$answer" | tee "$WORK/texts"
       return 0
-    fi
+      ;;
+    FAILED*)
+      log "the eyes could not look: $line" >&2
+      return 2
+      ;;
+    esac
     answer+="$line"$'\n'
   done
-  return 1
+  log "the eyes did not answer" >&2
+  return 2
 }
 
 # text_showing TEXT [CAPTION [ROLE]]: some object showing on screen is named exactly
-# TEXT (in the window with that caption, of that role, when given). The texts reach
+# TEXT (in the window with that caption, of that role, when given). Returns 1 when it
+# is not, 2 when the eyes could not look or no window has that caption. The texts reach
 # awk through its environment, which, unlike -v, leaves backslashes alone.
 text_showing() {
-  accessible_texts | text="$1" caption="${2-}" role="${3-}" awk -F'\t' '
+  local texts
+  texts=$(accessible_texts) || return 2
+  text="$1" caption="${2-}" role="${3-}" awk -F'\t' '
+    ENVIRON["caption"] == "" || $1 == ENVIRON["caption"] { window = 1 }
     $3 == 1 && $4 == ENVIRON["text"] && (ENVIRON["caption"] == "" || $1 == ENVIRON["caption"]) &&
       (ENVIRON["role"] == "" || $2 == ENVIRON["role"]) { found = 1 }
-    END { exit !found }'
+    END { exit found ? 0 : window ? 1 : 2 }' <<<"$texts"
 }
 
 # named NAME CAPTION ROLE: an object of that role in that window, shown or not, carries
@@ -368,9 +388,10 @@ listen() {
   echo events >&"$EYES_ASK"
   while IFS= read -r -t "$E2E_WAIT_LIMIT" line <&"$EYES_ANSWER"; do
     [ "$line" != END ] || return 0
+    [[ $line != FAILED* ]] || { log "the eyes could not listen: $line" >&2; return 2; }
     printf '%s\n' "$line" >>"$HEARD"
   done
-  return 1
+  return 2
 }
 
 # Forgets what was told so far (and starts listening).

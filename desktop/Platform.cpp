@@ -1,0 +1,8 @@
+#include "Platform.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+void IPlatform::RequestActivation(QWidget& window) { window.activateWindow(); }
+
+void IPlatform::IdentifyProgram(const QString& entry) { QGuiApplication::setDesktopFileName(entry); }
