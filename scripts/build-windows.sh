@@ -57,9 +57,17 @@ build_library() {
   echo "Built $name in $((SECONDS - started)) s"
 }
 
+# libjpeg-turbo with its SIMD routines (NASM), the same version and numbering of errors as
+# the Linux build links.
+fetch_source libjpeg62-turbo "$cache/source"
+build_library libjpeg "$source_dir" -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON
+jpeg_prefix=$prefix
+
 # Qt: only what the programs and tests use, static, with the static C++ runtime so each
-# program is one .exe. Debian's +dfsg source lacks wintab (so no tablet events or Direct2D),
-# and DirectWrite 3 is compiled only with Direct2D. INPUT_opengl=no turns off dynamic GL too,
+# program is one .exe. Its JPEG reader (the preparation tool reads photos with it) uses the
+# libjpeg-turbo above, so one copy is linked. Debian's +dfsg source lacks wintab (so no
+# tablet events or Direct2D), and DirectWrite 3 is compiled only with Direct2D. INPUT_opengl=no turns off dynamic GL too,
 # which FEATURE_opengl=OFF alone leaves on. Host tools (moc, rcc, uic) are the Linux Qt's.
 fetch_source qt6-base-dev "$cache/source"
 build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
@@ -68,18 +76,11 @@ build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF \
   -DFEATURE_zstd=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_jpeg=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_jpeg=ON -DFEATURE_system_jpeg=ON -DZRNOVKA_WINDOWS_PREFIXES="$jpeg_prefix" \
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
   -DFEATURE_directwrite3=OFF
 qt_prefix=$prefix
-
-# libjpeg-turbo with its SIMD routines (NASM), the same version and numbering of errors as
-# the Linux build links.
-fetch_source libjpeg62-turbo "$cache/source"
-build_library libjpeg "$source_dir" -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
-  -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON
-jpeg_prefix=$prefix
 
 # GoogleTest from the source Debian installs with it.
 build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF

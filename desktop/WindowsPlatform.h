@@ -1,0 +1,13 @@
+#pragma once
+// Windows: input messages carry the time they were made on the system's millisecond tick
+// count, and the frame of a window is known as soon as its native window exists.
+
+#include "Platform.h"
+
+class TWindowsPlatform : public IPlatform {
+public:
+  std::optional<TInputTime> MarkInputQueuedUntilNow(QWidget& window) override;
+  TInputTime InputTime(const QInputEvent& event) override;
+  std::optional<QMargins> AskFrameExtents(QWidget& window) override;
+  void IdentifyProgram(const QString& entry) override;
+};
