@@ -1,6 +1,20 @@
-# Unpacked from the zip and started in its own folder, each look opens its start page at
-# the size of the Linux reference, and OK opens its quiz window on question 1.
+# Unpacked from the zip and started in its own folder, each look opens its start page as
+# the Linux reference shows it, and a whole game is played by Enter alone: every answer
+# empty (so wrong), every question confirmed, until the start page comes back with the
+# result.
 source "$(dirname "$0")/lib.sh" "$@"
+
+# Enter, slowly enough that no key falls into a question's load (it would be dropped).
+play_by_enter_until_the_result() {
+  local presses=0
+  until window_shown "Start page"; do
+    [ "$presses" -lt 200 ] || fail "200 presses of Enter did not end the game"
+    press Return
+    presses=$((presses + 1))
+    sleep 0.4
+  done
+  log "the game ended after $presses presses of Enter"
+}
 
 folder=$(unpack_download)
 for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
@@ -16,6 +30,10 @@ for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   wait_until "the start page to close" not window_shown "Start page"
   sleep 1
   shot "$quiz" "$look-quiz"
-  log "$program: start page, then the quiz window"
+  play_by_enter_until_the_result
+  sleep 1
+  start=$(visible_window "Start page")
+  shot "$start" "$look-result"
+  compare_with_reference "$start" "$look-start-result"
   stop_programs
 done
