@@ -3,6 +3,8 @@
 // set in %LOCALAPPDATA%\Zrnovka when it has an obr folder, else the installed sample set.
 // The programs take no command line and read obr below their working folder.
 
+#include "ProgramLocation.h"
+
 #include <windows.h>
 
 #include <knownfolders.h>
@@ -18,19 +20,6 @@ const wchar_t* const Title = L"Zrnovka";
 bool IsFolder(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-std::wstring OwnFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of(L'\\'));
 }
 
 // Empty when Windows does not say where the user's local application data is.
@@ -58,7 +47,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (program != L"seedquiz-splash" && program != L"seedquiz-panels" && program != L"seedquiz-backdrop")
     return Fail(L"Použití: zrnovka-start seedquiz-splash | seedquiz-panels | seedquiz-backdrop");
 
-  const std::wstring installed = OwnFolder();
+  const std::optional<std::filesystem::path> launcher = RunningProgramFile();
+  if (!launcher)
+    return Fail(L"Nelze zjistit, kde je Zrnovka nainstalována.");
+  const std::wstring installed = launcher->parent_path().wstring();
   const std::wstring teachers = TeachersFolder();
   const std::wstring playIn = !teachers.empty() && IsFolder(teachers + L"\\obr") ? teachers : installed;
 
