@@ -1,5 +1,8 @@
 #include "WindowsPlatform.h"
 
+#include "ServerTime.h"
+
+#include <QCoreApplication>
 #include <QInputEvent>
 #include <QWidget>
 #include <QWindow>
@@ -8,14 +11,31 @@
 
 #include <shobjidl.h>
 
-// Input made before now is in the thread's message queue already, stamped with the time it
-// was made (GetMessageTime), on the clock GetTickCount reads; it wraps after 49.7 days,
-// which the comparison of the times allows for.
+#include <utility>
+
+namespace {
+
+// Keyboard, mouse and pointer messages.
+constexpr std::pair<UINT, UINT> InputMessages[] = {
+    {WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_POINTERUPDATE, WM_POINTERHWHEEL}};
+
+} // namespace
+
+// Qt 6.4 stamps input with its own clock when it takes the message, not with the time the
+// message was made, so input is told stale here, not by its stamp: the input messages made
+// until now still wait in the thread's queue and are removed; what Qt took from the queue
+// before and has not handed out yet is handed out now, while marking, which drops it.
+// Nothing is left to compare later.
 std::optional<TInputTime> TWindowsPlatform::MarkInputQueuedUntilNow(QWidget&) {
-  return static_cast<TInputTime>(::GetTickCount());
+  const DWORD now = ::GetTickCount();
+  MSG message;
+  for (const auto& [first, last] : InputMessages)
+    while (::PeekMessageW(&message, nullptr, first, last, PM_NOREMOVE) && !IsServerTimeBefore(now, message.time))
+      ::PeekMessageW(&message, nullptr, first, last, PM_REMOVE);
+  QCoreApplication::processEvents();
+  return std::nullopt;
 }
 
-// Qt stamps the key and mouse events it makes from a message with the message's time.
 TInputTime TWindowsPlatform::InputTime(const QInputEvent& event) { return static_cast<TInputTime>(event.timestamp()); }
 
 std::optional<QMargins> TWindowsPlatform::AskFrameExtents(QWidget& window) {

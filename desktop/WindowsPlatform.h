@@ -1,6 +1,7 @@
 #pragma once
-// Windows: input messages carry the time they were made on the system's millisecond tick
-// count, and the frame of a window is known as soon as its native window exists.
+// Windows: input made before a moment still waits in the thread's message queue, stamped
+// with the time it was made, and the frame of a window is known as soon as its native
+// window exists.
 
 #include "Platform.h"
 
