@@ -26,10 +26,10 @@ function(zrnovka_add_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     # A cross build lists a suite's cases when the tests run, under the emulator the run
-    # sets up, not while building.
+    # sets up, not while building; a program's first start there takes seconds.
     set(discovery)
     if(CMAKE_CROSSCOMPILING)
-      set(discovery DISCOVERY_MODE PRE_TEST)
+      set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
     endif()
     if(ARG_TIMEOUT)
       gtest_discover_tests(${name} ${discovery} PROPERTIES TIMEOUT ${ARG_TIMEOUT})

@@ -31,8 +31,10 @@ for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   sleep 1
   shot "$quiz" "$look-quiz"
   play_by_enter_until_the_result
-  sleep 1
   start=$(visible_window "Start page")
+  # Without a window manager the start page may come back beneath the quiz window.
+  xdotool windowraise "$start"
+  sleep 1
   shot "$start" "$look-result"
   compare_with_reference "$start" "$look-start-result"
   stop_programs
