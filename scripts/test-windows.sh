@@ -41,6 +41,9 @@ stop() {
 trap stop EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 wineserver -p
+# Wine's own helper processes start with the first program and outlive it; started here,
+# they do not hold open the output pipe of the first test ctest reads.
+wine cmd /c exit >/dev/null 2>&1
 
 status=0
 echo "Unit, window and tool tests under Wine"
