@@ -3,6 +3,7 @@
 
 #include "QuizProgram.h"
 #include "Looks.h"
+#include "PictureFixtures.h"
 #include "WindowsTests.h"
 
 #include <QDir>
@@ -219,7 +220,7 @@ private slots:
     TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
     QCOMPARE(program.Errors.size(), size_t{1});
     QCOMPARE(program.Errors[0].Caption, TApplication::Instance()->Title());
-    QCOMPARE(program.Errors[0].Text, QString("Cannot open file obr/0/0.jpg."));
+    QCOMPARE(program.Errors[0].Text, QString::fromStdString("Cannot open file " + HostPath("obr/0/0.jpg") + "."));
     QVERIFY(program.Form2->isVisible());
     ClickOk(program);
     QCOMPARE(program.Form1->Label6->Text(), QString("1. semínko"));
