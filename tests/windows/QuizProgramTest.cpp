@@ -227,8 +227,8 @@ private slots:
     PickInList(program, "Bob koňský");
     QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton);
     QCOMPARE(program.Errors.size(), size_t{2});
-    QVERIFY(program.Errors[1].Text.startsWith("Cannot open file obr/0/") ||
-            program.Errors[1].Text == "Cannot open file obr/neni.jpg.");
+    QVERIFY(program.Errors[1].Text.startsWith(QString::fromStdString("Cannot open file " + HostPath("obr/0/"))) ||
+            program.Errors[1].Text == QString::fromStdString("Cannot open file " + HostPath("obr/neni.jpg") + "."));
     QCOMPARE(program.Form1->Label6->Text(), QString("2. semínko"));
     QVERIFY(!program.Form1->Image1->HasPicture());
   }
