@@ -4,7 +4,8 @@
 # installer. Qt, libjpeg-turbo and GoogleTest are built for Windows from the sources of the
 # versions installed here, once per version and configure options, into a cache outside the
 # clone ($ZRNOVKA_WINDOWS_CACHE, by default ~/.cache/zrnovka-windows) that later runs and
-# other clones reuse. A cold cache costs about 15 min (Qt); a warm one a minute or two.
+# other clones reuse. A cold cache costs 15-45 min (Qt, by how busy the cores are); a warm
+# one about a minute.
 # Usage: scripts/build-windows.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
