@@ -2,9 +2,6 @@
 
 #include <jerror.h>
 
-#include <cerrno>
-#include <unistd.h>
-
 namespace {
 
 // The first read is small so that a file that is not JPEG at all costs no more than this;
@@ -34,10 +31,7 @@ boolean FillFromFile(j_decompress_ptr info) {
   const std::size_t wanted = source.AnyData ? ReadBytes : FirstReadBytes;
   if (source.Buffer.size() < wanted)
     source.Buffer.resize(wanted);
-  ssize_t got;
-  do
-    got = ::read(source.Descriptor, source.Buffer.data(), wanted);
-  while (got < 0 && errno == EINTR);
+  const std::ptrdiff_t got = source.File->Read(source.Buffer.data(), wanted);
   if (got < 0)
     ERREXIT(info, JERR_FILE_READ);
   if (got == 0)
@@ -61,7 +55,7 @@ void SkipData(j_decompress_ptr info, long count) {
   }
   const std::size_t beyond = wanted - source.Manager.bytes_in_buffer;
   source.Manager.bytes_in_buffer = 0;
-  if (source.Descriptor < 0 || ::lseek(source.Descriptor, static_cast<off_t>(beyond), SEEK_CUR) < 0)
+  if (source.File == nullptr || !source.File->Skip(beyond))
     EndOfData(info); // past the end of the bytes: the marker breaks off
 }
 
@@ -84,8 +78,8 @@ void UseMemorySource(TJpegSource& source, const std::uint8_t* data, std::size_t 
   source.AnyData = size > 0;
 }
 
-void UseFileSource(TJpegSource& source, int descriptor) {
+void UseFileSource(TJpegSource& source, TReadOnlyFile& file) {
   InitCommon(source);
-  source.Descriptor = descriptor;
+  source.File = &file;
   source.Manager.fill_input_buffer = FillFromFile;
 }

@@ -4,6 +4,7 @@
 // error, data that breaks off is a warning and an end-of-image marker.
 
 #include "JpegErrorManager.h"
+#include "ReadOnlyFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +12,11 @@
 
 struct TJpegSource {
   jpeg_source_mgr Manager{}; // first member: libjpeg hands back a pointer to it
-  int Descriptor = -1;       // -1: the bytes are all in memory already
+  TReadOnlyFile* File = nullptr; // none: the bytes are all in memory already
   std::vector<JOCTET> Buffer;
   bool AnyData = false;
 };
 
 void UseMemorySource(TJpegSource& source, const std::uint8_t* data, std::size_t size);
-// The descriptor stays open and owned by the caller.
-void UseFileSource(TJpegSource& source, int descriptor);
+// The file stays open and owned by the caller.
+void UseFileSource(TJpegSource& source, TReadOnlyFile& file);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -33,7 +34,7 @@ private:
     bool AutoRepeat;
     unsigned long Time;
     const QEvent* Original; // compared only while that key is being handled
-    unsigned long Stamp;    // the original's own time stamp, to tell it from an event in its place
+    std::uint64_t Stamp;    // the original's own time stamp, to tell it from an event in its place
 
     bool SameKind(const QKeyEvent& key) const;
   };

@@ -18,41 +18,11 @@ esac
 # fuzzer is built from.
 "$root/scripts/install-deps.sh" clang libclang-rt-14-dev cmake make dpkg-dev libjpeg62-turbo
 
-# Sets libjpeg_source_dir to libjpeg-turbo's source in exactly the version installed, as
-# Debian's source package unpacks it (with Debian's patches). Fetched once per version
-# through a private apt setup holding deb-src twins of this machine's own entries, so
-# nothing under /etc/apt changes and no root is needed for it.
-fetch_libjpeg_source() {
-  local linked package version upstream fetched apt_dir
-  linked=libjpeg62-turbo:$(dpkg --print-architecture)
-  package=$(dpkg-query -W -f='${source:Package}' "$linked")
-  version=$(dpkg-query -W -f='${source:Version}' "$linked")
-  upstream=${version#*:}
-  upstream=${upstream%-*}
-  fetched=$build/source/$package-${version//:/_}
-  if [ ! -f "$fetched/unpacked" ]; then
-    echo "Fetching the source of $package $version"
-    rm -rf "$fetched"
-    apt_dir=$fetched/apt
-    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial"
-    for entries in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ ! -f "$entries" ] || sed -n -E 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$entries"
-    done >"$apt_dir/sources.list"
-    for entries in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$entries" ] || continue
-      sed -E 's/^Types:.*/Types: deb-src/' "$entries" >"$apt_dir/sources.list.d/$(basename "$entries")"
-    done
-    local apt=(apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list"
-      -o Dir::Etc::SourceParts="$apt_dir/sources.list.d" -o Dir::State::Lists="$apt_dir/lists"
-      -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User="$(id -un)")
-    "${apt[@]}" update
-    (cd "$fetched" && "${apt[@]}" source --only-source "$package=$version")
-    rm -rf "$apt_dir"
-    touch "$fetched/unpacked"
-  fi
-  libjpeg_source_dir=$fetched/$package-$upstream
-}
-fetch_libjpeg_source
+# libjpeg-turbo's source in exactly the version the programs link.
+# shellcheck source=scripts/fetch-source.sh
+. "$root/scripts/fetch-source.sh"
+fetch_source libjpeg62-turbo "$build/source"
+libjpeg_source_dir=$source_dir
 
 # The first run also builds libjpeg-turbo (a few minutes); later runs reuse it.
 export CMAKE_BUILD_PARALLEL_LEVEL=2

@@ -2,7 +2,8 @@
 # Installs the Debian packages the project needs, and only those that are missing.
 # Usage: install-deps.sh [group|package...]
 #   groups: build (configure and compile), run (what the programs read at run time),
-#           test (running every test, packaging and linting the .deb included);
+#           test (running every test, packaging and linting the .deb included),
+#           windows (cross-building the Windows download and testing it under Wine);
 #   any other word is a package name; with no argument, every group.
 set -euo pipefail
 
@@ -13,6 +14,9 @@ declare -A ZRNOVKA_GROUPS=(
   [test]="xvfb xauth xdotool x11-utils imagemagick
           at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
           desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland x11-xkb-utils"
+  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools nasm ninja-build
+             cmake dpkg-dev qt6-base-dev qt6-base-dev-tools googletest wine wine64 nsis zip unzip
+             fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick"
 )
 
 [ $# -gt 0 ] || set -- build run test

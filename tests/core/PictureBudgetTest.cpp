@@ -13,7 +13,9 @@
 
 #include <cstdio>
 #include <string>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <vector>
 
 namespace {
@@ -104,6 +106,7 @@ TEST(WorkBudget, CountsEveryScanOfAProgressivePicture) {
   EXPECT_LT(LastJpegWork(), 11 * 800u * 800u);
 }
 
+#ifndef _WIN32 // a process's memory is capped there through a job object, not a resource limit
 // Run in a child process whose address space is capped just above what it uses.
 [[noreturn]] void DecodeWithLittleMemory(const std::vector<std::uint8_t>& jpeg) {
   long pages = 0;
@@ -134,5 +137,6 @@ TEST(OutOfMemory, APictureTheMemoryCannotHoldIsAPictureError) {
   const std::vector<std::uint8_t> progressive = SmoothJpeg(4000, 3000, true);
   EXPECT_EXIT(DecodeWithLittleMemory(progressive), testing::ExitedWithCode(0), "^JPEG error #53$");
 }
+#endif
 
 } // namespace

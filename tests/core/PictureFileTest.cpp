@@ -1,21 +1,28 @@
 #include "DecodingSlot.h"
-#include "FilePermissionsApply.h"
 #include "JpegErrorManager.h"
 #include "JpegFixtures.h"
 #include "JpegMarkers.h"
 #include "PictureError.h"
 #include "ScratchFolder.h"
-#include "UnixSocket.h"
 
 #include <gtest/gtest.h>
 #include <jerror.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
-#include <sys/stat.h>
 #include <tuple>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "FilePermissionsApply.h"
+#include "UnixSocket.h"
+
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -26,6 +33,37 @@ struct TFileCase {
   std::string Message;                       // empty: the picture loads
 };
 
+// Entries at a picture's path that are not regular files, as the platform has them. None
+// of them may block: a FIFO without a writer and the devices would wait or read forever.
+std::vector<TFileCase> SpecialEntryCases() {
+#ifdef _WIN32
+  // A pipe whose server never writes: reading it would wait forever. It stays open for the
+  // whole run.
+  static const std::string PipePath = R"(\\.\pipe\zrnovka-picture.jpg)";
+  static const HANDLE pipe =
+      ::CreateNamedPipeA(PipePath.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  EXPECT_NE(pipe, INVALID_HANDLE_VALUE);
+  // clang-format off
+  return {
+      {"the null device",       "NUL.jpg",    [](TScratchFolder&) {},                                                                 "Cannot open file NUL.jpg"},
+      {"the console",           "CON.jpg",    [](TScratchFolder&) {},                                                                 "Cannot open file CON.jpg"},
+      {"a named pipe",          PipePath,     [](TScratchFolder&) {},                                                                 "Cannot open file " + PipePath},
+  };
+  // clang-format on
+#else
+  // clang-format off
+  return {
+      {"a FIFO",                "fifo.jpg",   [](TScratchFolder&) { ::mkfifo("fifo.jpg", 0600); },                                    "Cannot open file fifo.jpg"},
+      {"a character device",    "null.jpg",   [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); },      "Cannot open file null.jpg"},
+      {"endless zeros",         "zero.jpg",   [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); },      "Cannot open file zero.jpg"},
+      {"a socket",              "socket.jpg", [](TScratchFolder&) { ASSERT_TRUE(MakeSocket("socket.jpg")); },                         "Cannot open file socket.jpg"},
+      {"a link to a FIFO",      "linked.jpg", [](TScratchFolder&) { ::mkfifo("fifo", 0600); std::filesystem::create_symlink("fifo", "linked.jpg"); }, "Cannot open file linked.jpg"},
+      {"a link to a directory", "dir.jpg",    [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); },     "Cannot open file dir.jpg"},
+  };
+  // clang-format on
+#endif
+}
+
 TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
   const std::vector<std::uint8_t> valid = GradientJpeg(48, 32);
   const std::vector<std::uint8_t> bigger = GradientJpeg(64, 64);
@@ -33,7 +71,7 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
     return [path, bytes](TScratchFolder& folder) { folder.Write(path, bytes); };
   };
   // clang-format off
-  const TFileCase cases[] = {
+  std::vector<TFileCase> cases = {
       {"missing",                   HostPath("obr/0/5.jpg"),      [](TScratchFolder&) {},                                             "Cannot open file " + HostPath("obr/0/5.jpg")},
       {"not JPEG data",             "gif.jpg",                    file("gif.jpg", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}),       "JPEG error #52"},
       {"empty",                     "empty.jpg",                  file("empty.jpg", {}),                                              "JPEG error #41"},
@@ -43,14 +81,6 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
       {"no extension",              "picture",                    file("picture", valid),                                             "Unknown picture file extension (): picture"},
       {"dot in a folder name only", HostPath("obr.jpg/picture"),  file(HostPath("obr.jpg/picture"), valid),                           "Unknown picture file extension (): " + HostPath("obr.jpg/picture")},
       {"absurd claimed size",       "huge.jpg",                   file("huge.jpg", WithClaimedSize(valid, 65000, 65000)),             "JPEG error #40"},
-      // None of these may block: a FIFO without a writer and the devices would wait or
-      // read forever.
-      {"a FIFO",                    "fifo.jpg",                   [](TScratchFolder&) { ::mkfifo("fifo.jpg", 0600); },                "Cannot open file fifo.jpg"},
-      {"a character device",        "null.jpg",                   [](TScratchFolder&) { std::filesystem::create_symlink("/dev/null", "null.jpg"); }, "Cannot open file null.jpg"},
-      {"endless zeros",             "zero.jpg",                   [](TScratchFolder&) { std::filesystem::create_symlink("/dev/zero", "zero.jpg"); }, "Cannot open file zero.jpg"},
-      {"a socket",                  "socket.jpg",                 [](TScratchFolder&) { ASSERT_TRUE(MakeSocket("socket.jpg")); },     "Cannot open file socket.jpg"},
-      {"a link to a FIFO",          "linked.jpg",                 [](TScratchFolder&) { ::mkfifo("fifo", 0600); std::filesystem::create_symlink("fifo", "linked.jpg"); }, "Cannot open file linked.jpg"},
-      {"a link to a directory",     "dir.jpg",                    [](TScratchFolder&) { std::filesystem::create_directory_symlink(".", "dir.jpg"); }, "Cannot open file dir.jpg"},
       {"a gigabyte of zeros",       "zeros.jpg",                  [](TScratchFolder& folder) { folder.Write("zeros.jpg", {}); std::filesystem::resize_file("zeros.jpg", std::uintmax_t{1} << 30); }, "JPEG error #52"},
       {"extension in capitals",     "UPPER.JPG",                  file("UPPER.JPG", bigger),                                          ""},
       {"padded past 128 MiB",       "padded.jpg",                 [&](TScratchFolder& folder) { folder.Write("padded.jpg", bigger); std::filesystem::resize_file("padded.jpg", std::uintmax_t{129} << 20); }, ""},
@@ -58,6 +88,8 @@ TEST(LoadPictureFile, BadFilesFailWithTheirMessageAndTheSlotKeepsItsPicture) {
       {"cut after the header",      "cut.jpg",                    file("cut.jpg", FirstBytes(bigger, ScanDataStart(bigger) + (bigger.size() - ScanDataStart(bigger)) / 2)), ""},
   };
   // clang-format on
+  for (TFileCase& special : SpecialEntryCases())
+    cases.push_back(std::move(special));
 
   for (const TFileCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -91,6 +123,7 @@ TEST(JpegErrorText, CodesFromTheAlignTypeErrorOnReadOneLower) {
   EXPECT_EQ(JpegErrorText(JERR_BAD_ALLOC_CHUNK), "JPEG error #2");
 }
 
+#ifndef _WIN32 // no mode bits make a file unreadable there
 TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
   const TFilePermissionsApply permissionsApply;
   if (!TFilePermissionsApply::Hold())
@@ -104,6 +137,24 @@ TEST(LoadPictureFile, AnUnreadableFileCannotBeOpened) {
   } catch (const TPictureError& error) {
     EXPECT_STREQ(error.what(), "Cannot open file locked.jpg");
   }
+}
+#endif
+
+TEST(LoadPictureFile, ReadsANameWithDiacriticsAndAFileAnotherProgramHoldsOpen) {
+  TScratchFolder folder;
+  const std::string name = "Pšenice ozimá.jpg"; // UTF-8, as the picture set's paths are
+  const std::filesystem::path onDisk(std::u8string(name.begin(), name.end()));
+  {
+    std::ofstream out(onDisk, std::ios::binary);
+    const std::vector<std::uint8_t> jpeg = GradientJpeg(24, 16);
+    out.write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+  }
+  // An editor still writing the file: it may not keep the picture from loading.
+  std::ofstream writer(onDisk, std::ios::binary | std::ios::app);
+  ASSERT_TRUE(writer.is_open());
+
+  const TDecodedPicture picture = LoadPictureFile(name);
+  EXPECT_EQ((TSize{picture.NominalWidth, picture.NominalHeight}), (TSize{24, 16}));
 }
 
 TEST(LoadPictureFile, DataThatBreaksOffLeavesTheRestGrey) {

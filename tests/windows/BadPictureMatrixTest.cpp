@@ -2,7 +2,6 @@
 // error text is exact, the earlier slots show the new seed and the failing and later
 // ones nothing, nothing blocks, and the game plays on to its result.
 
-#include "FilePermissionsApply.h"
 #include "FolderSnapshot.h"
 #include "JpegFixtures.h"
 #include "Looks.h"
@@ -10,14 +9,19 @@
 #include "ScratchFolder.h"
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
-#include "UnixSocket.h"
 #include "WindowsTests.h"
 
 #include <QtTest>
 
 #include <filesystem>
 #include <set>
+
+#ifndef _WIN32
+#include "FilePermissionsApply.h"
+#include "UnixSocket.h"
+
 #include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -31,10 +35,12 @@ enum class TBadKind {
   CorruptEntropy,
   AbsurdSize,
   Directory,
+#ifndef _WIN32 // what Windows has in their place is tested in core's PictureFileTest
   Unreadable,
   Fifo,
   CharacterDevice,
-  Socket
+  Socket,
+#endif
 };
 
 struct TBadKindCase {
@@ -53,11 +59,13 @@ const TBadKindCase BadKinds[] = {
     {"corrupt entropy data", TBadKind::CorruptEntropy, nullptr},
     {"absurd size", TBadKind::AbsurdSize, "JPEG error #40.", true},
     {"a directory", TBadKind::Directory, "Cannot open file %1."},
+#ifndef _WIN32
     {"no read permission", TBadKind::Unreadable, "Cannot open file %1."},
     // Would block the program, or read forever, if opened as files are.
     {"a FIFO", TBadKind::Fifo, "Cannot open file %1."},
     {"a character device", TBadKind::CharacterDevice, "Cannot open file %1."},
     {"a socket", TBadKind::Socket, "Cannot open file %1."},
+#endif
 };
 
 void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind) {
@@ -75,14 +83,18 @@ void Spoil(const TScratchFolder& folder, const std::string& path, TBadKind kind)
     break;
   case TBadKind::AbsurdSize: bytes = WithClaimedSize(bytes, 65000, 65000); break;
   case TBadKind::Directory: fs::create_directory(path); return;
+#ifndef _WIN32
   case TBadKind::Unreadable: break;
   case TBadKind::Fifo: ::mkfifo(path.c_str(), 0600); return;
   case TBadKind::CharacterDevice: fs::create_symlink("/dev/null", path); return;
   case TBadKind::Socket: QVERIFY(MakeSocket(path)); return;
+#endif
   }
   folder.Write(path, bytes);
+#ifndef _WIN32
   if (kind == TBadKind::Unreadable)
     fs::permissions(path, fs::perms::none);
+#endif
 }
 
 // The file that slot gives for a seed, spoiled for every seed but seed 0, so the
@@ -116,9 +128,11 @@ private slots:
     QFETCH(int, slot);
     QFETCH(int, kind);
     const TBadKindCase& bad = BadKinds[kind];
+#ifndef _WIN32
     const TFilePermissionsApply permissionsApply;
     if (bad.Kind == TBadKind::Unreadable && !TFilePermissionsApply::Hold())
       QSKIP("this user reads files whatever their permissions");
+#endif
 
     TScratchFolder folder;
     fs::copy(fs::path(ZRNOVKA_SAMPLE_DIR) / "obr", "obr", fs::copy_options::recursive);

@@ -3,6 +3,7 @@
 
 #include "QuizProgram.h"
 #include "Looks.h"
+#include "ScratchFolder.h"
 #include "WindowsTests.h"
 
 #include <QDir>
@@ -222,15 +223,15 @@ private slots:
     TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
     QCOMPARE(program.Errors.size(), size_t{1});
     QCOMPARE(program.Errors[0].Caption, TApplication::Instance()->Title());
-    QCOMPARE(program.Errors[0].Text, QString("Cannot open file obr/0/0.jpg."));
+    QCOMPARE(program.Errors[0].Text, QString::fromStdString("Cannot open file " + HostPath("obr/0/0.jpg") + "."));
     QVERIFY(program.Form2->isVisible());
     ClickOk(program);
     QCOMPARE(program.Form1->Label6->Text(), QString("1. semínko"));
     PickInList(program, "Bob koňský");
     QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton);
     QCOMPARE(program.Errors.size(), size_t{2});
-    QVERIFY(program.Errors[1].Text.startsWith("Cannot open file obr/0/") ||
-            program.Errors[1].Text == "Cannot open file obr/neni.jpg.");
+    QVERIFY(program.Errors[1].Text.startsWith(QString::fromStdString("Cannot open file " + HostPath("obr/0/"))) ||
+            program.Errors[1].Text == QString::fromStdString("Cannot open file " + HostPath("obr/neni.jpg") + "."));
     QCOMPARE(program.Form1->Label6->Text(), QString("2. semínko"));
     QVERIFY(!program.Form1->Image1->HasPicture());
   }

@@ -3,6 +3,7 @@
 #include "PrintableText.h"
 #include "Report.h"
 #include "SetInspection.h"
+#include "Utf8Path.h"
 
 #include <exception>
 #include <filesystem>
@@ -48,7 +49,7 @@ struct TOptions {
 };
 
 int Check(const TOptions& options, std::ostream& out, std::ostream& errors) {
-  const fs::path folder = options.Folder ? fs::path(*options.Folder) : fs::path(".");
+  const fs::path folder = options.Folder ? PathFromUtf8(*options.Folder) : fs::path(".");
   std::error_code unknown;
   const fs::file_status status = fs::status(folder, unknown);
   if (!fs::exists(status)) {

@@ -1,24 +1,11 @@
 #include "FileAccess.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "ReadOnlyFile.h"
+#include "Utf8Path.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// The file descriptor is closed on every way out.
-struct TOpenFile {
-  int Descriptor;
-  ~TOpenFile() {
-    if (Descriptor >= 0)
-      ::close(Descriptor);
-  }
-};
 
 TEntry LinkLeadingNowhere(const fs::path& path, const std::error_code& error) {
   TEntry entry;
@@ -65,29 +52,17 @@ TEntry LookAt(const fs::path& path) {
 
 TFileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
   TFileStart start;
-  // Non-blocking, so that opening a pipe returns at once; it is refused right after.
-  const TOpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  if (file.Descriptor < 0) {
-    start.Error = LastError();
-    return start;
-  }
-  struct stat about {};
-  if (::fstat(file.Descriptor, &about) != 0) {
-    start.Error = LastError();
-    return start;
-  }
-  if (!S_ISREG(about.st_mode)) {
-    start.Error = std::make_error_code(std::errc::invalid_argument);
+  TReadOnlyFile file(Utf8FromPath(path));
+  if (!file.IsOpen()) {
+    start.Error = file.Error();
     return start;
   }
   start.Bytes.resize(maxBytes);
   std::size_t filled = 0;
   while (filled < maxBytes) {
-    const ssize_t got = ::read(file.Descriptor, start.Bytes.data() + filled, maxBytes - filled);
-    if (got < 0 && errno == EINTR)
-      continue;
+    const std::ptrdiff_t got = file.Read(start.Bytes.data() + filled, maxBytes - filled);
     if (got < 0) {
-      start.Error = LastError();
+      start.Error = file.Error();
       break;
     }
     if (got == 0) {

@@ -32,7 +32,8 @@ std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::v
   return unused;
 }
 
-std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+// The game's paths use the host's separator.
+std::string ParentOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
 // A folder that may be looked at but not entered is of no more use to the game than none.
 TEntry LookAtFolder(const fs::path& folder) {

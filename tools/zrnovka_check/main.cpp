@@ -3,8 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "ConsoleStart.h"
+
 #include <iostream>
 
-int main(int argc, char** argv) {
-  return RunPictureCheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return RunPictureCheck(StartConsoleTool(argc, argv), std::cout, std::cerr); }

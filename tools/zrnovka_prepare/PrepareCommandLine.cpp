@@ -9,6 +9,7 @@
 #include "TeachersSetFolder.h"
 
 #include "CzechWording.h"
+#include "Utf8Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -90,11 +91,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, TOpt
     else if (argument == "--sample-set") {
       if (++i == arguments.size())
         return "Za --sample-set patří složka.";
-      options.SampleSet = arguments[i];
+      options.SampleSet = PathFromUtf8(arguments[i]);
     } else if (argument.size() > 1 && argument[0] == '-')
       return "Neznámá volba „" + argument + "“.";
     else
-      options.Folders.emplace_back(argument);
+      options.Folders.push_back(PathFromUtf8(argument));
   }
   if (options.Folders.empty() || options.Folders.size() > 2)
     return "Zadejte složku se snímky, případně i složku pro sadu.";

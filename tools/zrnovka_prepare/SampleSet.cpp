@@ -1,15 +1,17 @@
 #include "SampleSet.h"
 
+#include "ProgramLocation.h"
+
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 std::vector<fs::path> DefaultSampleSets() {
   std::vector<fs::path> sets;
-  std::error_code unknown;
-  const fs::path program = fs::read_symlink("/proc/self/exe", unknown);
-  if (!unknown)
-    sets.push_back(program.parent_path().parent_path() / "share" / "zrnovka" / "obr");
+  if (const std::optional<fs::path> program = RunningProgramFile()) {
+    sets.push_back(program->parent_path().parent_path() / "share" / "zrnovka" / "obr");
+    sets.push_back(program->parent_path() / "obr"); // the Windows download's folder
+  }
   sets.emplace_back(ZRNOVKA_INSTALLED_SAMPLE_SET);
   sets.emplace_back(ZRNOVKA_SOURCE_SAMPLE_SET);
   return sets;

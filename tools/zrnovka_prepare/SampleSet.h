@@ -11,7 +11,8 @@ constexpr const char* const Placeholder = "neni.jpg";   // slots 0 and 1
 constexpr const char* const Placeholder2 = "neni2.jpg"; // slot 2
 
 // In order: the installed set beside this program (<prefix>/share/zrnovka/obr next to
-// <prefix>/bin), the one installed under the prefix it was built for, the source tree's.
+// <prefix>/bin, or obr in the program's own folder as Windows has it), the one installed
+// under the prefix it was built for, the source tree's.
 std::vector<std::filesystem::path> DefaultSampleSets();
 
 // The first folder that holds both placeholders; a folder holding obr is taken for its obr.

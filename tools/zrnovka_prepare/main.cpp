@@ -2,8 +2,8 @@
 
 #include "PrepareCommandLine.h"
 
+#include "ConsoleStart.h"
+
 #include <iostream>
 
-int main(int argc, char** argv) {
-  return RunPrepare(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return RunPrepare(StartConsoleTool(argc, argv), std::cout, std::cerr); }

@@ -1,0 +1,68 @@
+// zrnovka-start PROGRAM: what the installer's Start-menu entries run. Starts one look
+// (PROGRAM.exe beside this launcher) in the folder whose obr it plays: the teacher's own
+// set in %LOCALAPPDATA%\Zrnovka when it has an obr folder, else the installed sample set.
+// The programs take no command line and read obr below their working folder.
+
+#include "ProgramLocation.h"
+
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <string>
+
+namespace {
+
+const wchar_t* const Title = L"Zrnovka";
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Empty when Windows does not say where the user's local application data is.
+std::wstring TeachersFolder() {
+  PWSTR localAppData = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData)))
+    folder = std::wstring(localAppData) + L"\\Zrnovka";
+  ::CoTaskMemFree(localAppData);
+  return folder;
+}
+
+int Fail(const std::wstring& message) {
+  ::MessageBoxW(nullptr, message.c_str(), Title, MB_OK | MB_ICONERROR);
+  return 1;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  int count = 0;
+  wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  const std::wstring program = arguments != nullptr && count == 2 ? arguments[1] : L"";
+  ::LocalFree(arguments);
+  if (program != L"seedquiz-splash" && program != L"seedquiz-panels" && program != L"seedquiz-backdrop")
+    return Fail(L"Použití: zrnovka-start seedquiz-splash | seedquiz-panels | seedquiz-backdrop");
+
+  const std::optional<std::filesystem::path> launcher = RunningProgramFile();
+  if (!launcher)
+    return Fail(L"Nelze zjistit, kde je Zrnovka nainstalována.");
+  const std::wstring installed = launcher->parent_path().wstring();
+  const std::wstring teachers = TeachersFolder();
+  const std::wstring playIn = !teachers.empty() && IsFolder(teachers + L"\\obr") ? teachers : installed;
+
+  std::wstring executable = installed + L"\\" + program + L".exe";
+  std::wstring commandLine = L"\"" + executable + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, playIn.c_str(),
+                        &startup, &started))
+    return Fail(L"Program " + executable + L" nelze spustit.");
+  ::CloseHandle(started.hThread);
+  ::CloseHandle(started.hProcess);
+  return 0;
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows download into build-windows/ (or $ZRNOVKA_WINDOWS_BUILD_DIR): the
+# three programs and both tools as static .exe files, a zip to unpack anywhere and an
+# installer. Qt, libjpeg-turbo and GoogleTest are built for Windows from the sources of the
+# versions installed here, once per version and configure options, into a cache outside the
+# clone ($ZRNOVKA_WINDOWS_CACHE, by default ~/.cache/zrnovka-windows) that later runs and
+# other clones reuse. A cold cache costs 15-45 min (Qt, by how busy the cores are); a warm
+# one about a minute.
+# Usage: scripts/build-windows.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZRNOVKA_WINDOWS_BUILD_DIR:-$root/build-windows}
+cache=${ZRNOVKA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrnovka-windows}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+jobs=${ZRNOVKA_WINDOWS_JOBS:-2}
+
+"$root/scripts/install-deps.sh" windows
+# shellcheck source=scripts/fetch-source.sh
+. "$root/scripts/fetch-source.sh"
+
+# A library's cache folder is named by what decides its contents: the source version (in a
+# fetched source's path, or the version of the package that installed it), the options, the
+# toolchain file and the compiler.
+cache_key() {
+  local owner
+  owner=$(dpkg-query -S "$1" 2>/dev/null | cut -d: -f1) || true
+  owner=${owner%%,*}
+  {
+    printf '%s\n' "$@"
+    cat "$toolchain"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+    [ -z "$owner" ] || dpkg-query -W "$owner"
+  } | sha256sum | cut -c1-12
+}
+
+# build_library NAME SOURCE_DIR CMAKE_OPTION...   sets prefix to the installed library
+build_library() {
+  local name=$1 source=$2 key work started
+  shift 2
+  key=$(cache_key "$source" "$@")
+  prefix=$cache/$name-$key
+  [ ! -f "$prefix/complete" ] || return 0
+  work=$cache/build/$name-$key
+  echo "Building $name for Windows into $prefix (log: $work.log)"
+  started=$SECONDS
+  mkdir -p "$work"
+  # A build cut short resumes where it stopped.
+  if ! { cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
+    nice -n 5 cmake --build "$work" --parallel "$jobs" &&
+    cmake --install "$work"; } >"$work.log" 2>&1; then
+    tail -n 40 "$work.log" >&2
+    echo "Building $name for Windows failed; the whole log is $work.log" >&2
+    exit 1
+  fi
+  touch "$prefix/complete"
+  rm -rf "$work"
+  echo "Built $name in $((SECONDS - started)) s"
+}
+
+# libjpeg-turbo with its SIMD routines (NASM), the same version and numbering of errors as
+# the Linux build links.
+fetch_source libjpeg62-turbo "$cache/source"
+build_library libjpeg "$source_dir" -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON
+jpeg_prefix=$prefix
+
+# Qt: only what the programs and tests use, static, with the static C++ runtime so each
+# program is one .exe. Its JPEG reader (the preparation tool reads photos with it) uses the
+# libjpeg-turbo above, so one copy is linked. Debian's +dfsg source lacks wintab (so no
+# tablet events or Direct2D), and DirectWrite 3 is compiled only with Direct2D. INPUT_opengl=no turns off dynamic GL too,
+# which FEATURE_opengl=OFF alone leaves on. Host tools (moc, rcc, uic) are the Linux Qt's.
+fetch_source qt6-base-dev "$cache/source"
+build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_static_runtime=ON \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF \
+  -DFEATURE_zstd=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_jpeg=ON -DFEATURE_system_jpeg=ON -DZRNOVKA_WINDOWS_PREFIXES="$jpeg_prefix" \
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_directwrite3=OFF
+qt_prefix=$prefix
+
+# GoogleTest from the source Debian installs with it.
+build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF
+gtest_prefix=$prefix
+
+# The project: the programs, the tools and the tests, warnings as errors like every scripted
+# build.
+started=$SECONDS
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+nice -n 5 cmake --build "$build" --parallel "$jobs"
+echo "Built the project for Windows in $((SECONDS - started)) s"
+
+# The zip unpacks into one folder that plays wherever it is copied; the installer holds the
+# same files and the Start-menu launcher.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+staging=$build/staging
+folder=Zrnovka-$version
+rm -rf "$staging"
+cmake --install "$build" --prefix "$staging/$folder" --component download --strip >/dev/null
+zip_file=$build/Zrnovka-$version-windows-x64.zip
+rm -f "$zip_file"
+# -UN=UTF8 marks the names as UTF-8, so Windows shows "ČTI MĚ.txt" as it is.
+(cd "$staging" && LC_ALL=C.UTF-8 zip -q -r -X -UN=UTF8 "$zip_file" "$folder")
+
+cp -R "$staging/$folder" "$staging/installer"
+cmake --install "$build" --prefix "$staging/installer" --component installer --strip >/dev/null
+setup_file=$build/Zrnovka-$version-setup.exe
+makensis -V2 -DSTAGING="$staging/installer" -DOUTFILE="$setup_file" "$build/packaging/windows/zrnovka.nsi"
+
+echo "Windows download:"
+ls -l "$zip_file" "$setup_file" "$staging/$folder"/*.exe | awk '{printf "  %6.1f MB  %s\n", $5 / 1048576, $NF}'
