@@ -6,3 +6,5 @@
 void IPlatform::RequestActivation(QWidget& window) { window.activateWindow(); }
 
 void IPlatform::IdentifyProgram(const QString& entry) { QGuiApplication::setDesktopFileName(entry); }
+
+void IPlatform::EndOfEventLoop(int) {}

@@ -41,6 +41,11 @@ public:
   // the desktop shows them with its entry (name, icon, grouping). `entry` is the
   // desktop entry's name without ".desktop", e.g. "cz.zrnovka.seedquiz_splash".
   virtual void IdentifyProgram(const QString& entry);
+
+  // Called once the event loop has ended with `code` and the windows are gone from the
+  // screen. Returns where the usual tear-down ends the process; a platform whose tear-down
+  // can hang ends the process here.
+  virtual void EndOfEventLoop(int code);
 };
 
 // The platform the program runs on; needs the application to exist.

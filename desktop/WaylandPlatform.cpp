@@ -8,6 +8,13 @@
 
 #include <wayland-client.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The round trip takes about a millisecond; a compositor that does not answer in this
@@ -54,3 +61,17 @@ std::optional<TInputTime> TWaylandPlatform::MarkInputQueuedUntilNow(QWidget&) {
 TInputTime TWaylandPlatform::InputTime(const QInputEvent&) { return Arrived_++; }
 
 std::optional<QMargins> TWaylandPlatform::AskFrameExtents(QWidget&) { return std::nullopt; }
+
+// Qt 6.4's Wayland client can wait forever at exit: tearing down the connection waits for
+// its event thread, which may be waiting for a read that will never come (seen about once in
+// six closes on a loaded machine). The program keeps nothing that needs tearing down, so
+// the process ends as soon as the windows are gone.
+void TWaylandPlatform::EndOfEventLoop(int code) {
+  std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  // The leak check that exit would have run, while everything the program holds is still
+  // reachable: what it reports was lost.
+  __lsan_do_leak_check();
+#endif
+  std::_Exit(code);
+}

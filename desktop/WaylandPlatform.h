@@ -11,6 +11,7 @@ public:
   std::optional<TInputTime> MarkInputQueuedUntilNow(QWidget& window) override;
   TInputTime InputTime(const QInputEvent& event) override;
   std::optional<QMargins> AskFrameExtents(QWidget& window) override;
+  [[noreturn]] void EndOfEventLoop(int code) override;
 
 private:
   // Input events that have come to be handled so far.

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Application.h"
+#include "Platform.h"
 #include "ProgramIdentity.h"
 #include "ProgramWindows.h"
 
@@ -12,5 +13,7 @@ int RunProgram(int& argc, char** argv, const TWindowDefinition& quizWindow, cons
   if (beforeWindows)
     beforeWindows(application);
   const TProgramWindows windows(quizWindow, startPage);
-  return application.exec();
+  const int code = application.exec();
+  CurrentPlatform().EndOfEventLoop(code);
+  return code;
 }
