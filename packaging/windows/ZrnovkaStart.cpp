@@ -4,12 +4,11 @@
 // The programs take no command line and read obr below their working folder.
 
 #include "ProgramLocation.h"
+#include "TeachersSetFolder.h"
 
 #include <windows.h>
 
-#include <knownfolders.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <string>
 
@@ -20,16 +19,6 @@ const wchar_t* const Title = L"Zrnovka";
 bool IsFolder(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// Empty when Windows does not say where the user's local application data is.
-std::wstring TeachersFolder() {
-  PWSTR localAppData = nullptr;
-  std::wstring folder;
-  if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData)))
-    folder = std::wstring(localAppData) + L"\\Zrnovka";
-  ::CoTaskMemFree(localAppData);
-  return folder;
 }
 
 int Fail(const std::wstring& message) {
@@ -51,7 +40,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!launcher)
     return Fail(L"Nelze zjistit, kde je Zrnovka nainstalována.");
   const std::wstring installed = launcher->parent_path().wstring();
-  const std::wstring teachers = TeachersFolder();
+  const std::wstring teachers = TeachersSetFolder().wstring();
   const std::wstring playIn = !teachers.empty() && IsFolder(teachers + L"\\obr") ? teachers : installed;
 
   std::wstring executable = installed + L"\\" + program + L".exe";

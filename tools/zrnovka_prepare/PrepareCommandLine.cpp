@@ -99,8 +99,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, TOpt
   }
   if (options.Folders.empty() || options.Folders.size() > 2)
     return "Zadejte složku se snímky, případně i složku pro sadu.";
-  if (options.Folders.size() == 1)
-    options.Folders.push_back(TeachersSetFolder());
+  if (options.Folders.size() == 1) {
+    fs::path teachers = TeachersSetFolder();
+    if (teachers.empty())
+      return "Systém neříká, kam se ukládají data uživatele: zadejte i složku pro sadu.";
+    options.Folders.push_back(std::move(teachers));
+  }
   return std::nullopt;
 }
 

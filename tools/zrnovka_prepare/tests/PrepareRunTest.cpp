@@ -257,9 +257,9 @@ public:
   TEnvironment(const char* name, const char* value) : Name(name) {
     if (const char* old = std::getenv(name))
       Old = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    value ? qputenv(name, value) : qunsetenv(name);
   }
-  ~TEnvironment() { Old ? ::setenv(Name, Old->c_str(), 1) : ::unsetenv(Name); }
+  ~TEnvironment() { Old ? qputenv(Name, Old->c_str()) : qunsetenv(Name); }
   TEnvironment(const TEnvironment&) = delete;
   TEnvironment& operator=(const TEnvironment&) = delete;
 
@@ -270,6 +270,7 @@ private:
 
 } // namespace
 
+#ifndef _WIN32 // the XDG rules; Windows asks for its local application data folder
 TEST(TeachersSetFolder, IsWhereTheMenuEntriesLookFirst) {
   const TEnvironment home("HOME", "/home/ucitelka");
   const std::pair<const char*, const char*> cases[] = {
@@ -284,9 +285,10 @@ TEST(TeachersSetFolder, IsWhereTheMenuEntriesLookFirst) {
     EXPECT_EQ(TeachersSetFolder(), fs::path(expected));
   }
 }
+#endif
 
 TEST_F(PreparedFixture, WithoutAnOutputTheSetGoesWhereTheMenuEntriesPlayIt) {
-  const TEnvironment dataHome("XDG_DATA_HOME", (Folder.Path() / "data").c_str());
+  const TEnvironment dataHome("XDG_DATA_HOME", (Folder.Path() / "data").string().c_str());
   const TRun run = Prepare({Photos.string()});
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
   const TRun check = RunTool(RunPictureCheck, {(Folder.Path() / "data" / "zrnovka").string()});
