@@ -2,12 +2,10 @@
 // reading, and it is streamed into the decoder, so its size needs no bound of its own.
 
 #include "PictureFile.h"
+#include "CaseInsensitiveName.h"
 #include "JpegDecoder.h"
 #include "PictureError.h"
 #include "ReadOnlyFile.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -20,13 +18,8 @@ std::string ExtensionOf(const std::string& path) {
   return path.substr(dot);
 }
 
-bool EqualsIgnoringCase(const std::string& text, const std::string& lowerCase) {
-  return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
 bool IsJpegExtension(const std::string& extension) {
-  return EqualsIgnoringCase(extension, ".jpg") || EqualsIgnoringCase(extension, ".jpeg");
+  return EqualIgnoringCase(extension, ".jpg") || EqualIgnoringCase(extension, ".jpeg");
 }
 
 } // namespace

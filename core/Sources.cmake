@@ -7,6 +7,7 @@ else()
   set(ZRNOVKA_PLATFORM_SUFFIX Posix)
 endif()
 set(ZRNOVKA_CORE_SOURCES
+  CaseInsensitiveName.cpp
   DisplayGeometry.cpp
   JpegDecoder.cpp
   JpegErrorManager.cpp

@@ -1,5 +1,6 @@
 #include "FileInspection.h"
 
+#include "CaseInsensitiveName.h"
 #include "FileAccess.h"
 #include "JpegErrorManager.h"
 #include "JpegMarkers.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -36,12 +36,6 @@ THeaderRead ReadHeader(const fs::path& path) {
       break;
   }
   return read;
-}
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
 }
 
 // Pictures copied from another system often arrive as "7.JPG": the programs look for
