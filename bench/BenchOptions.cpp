@@ -9,9 +9,11 @@
 
 namespace {
 [[noreturn]] void Usage(const char* program) {
-  std::fprintf(stderr,
-               "usage: %s [--rounds=N] [--look=splash|panels|backdrop|all] [--no-memory] [sample|12mp|24mp|48mp ...]\n",
-               program);
+  std::string looks;
+  for (const TNamedLook& look : AllLooks())
+    looks.append(look.Name).append("|");
+  std::fprintf(stderr, "usage: %s [--rounds=N] [--look=%sall] [--no-memory] [sample|12mp|24mp|48mp ...]\n", program,
+               looks.c_str());
   std::exit(2);
 }
 } // namespace

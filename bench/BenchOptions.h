@@ -1,6 +1,6 @@
 #pragma once
 // The command line the picture benches share:
-//   [--rounds=N] [--look=splash|panels|backdrop|all] [--no-memory] [set ...]
+//   [--rounds=N] [--look=LOOK|all] [--no-memory] [set ...]
 // Sets: sample, 12mp, 24mp, 48mp (all when none is named).
 
 #include "LookBoxes.h"

@@ -18,9 +18,7 @@ TStopOnErrorReport::TStopOnErrorReport() {
   });
 }
 
-THeadlessProgram::THeadlessProgram(const TLook& look) : TProgramWindows(look.QuizWindow, look.StartPage) {
-  WaitActive(*Form2);
-}
+THeadlessProgram::THeadlessProgram(const TLook& look) : TProgramWindows(look) { WaitActive(*Form2); }
 
 void THeadlessProgram::PressOk() {
   Form2->Button1->click();

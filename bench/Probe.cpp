@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     return MinimalProgram(argc, argv, modeName.starts_with("memory"), modeName.ends_with("-text"));
   if (std::strcmp(mode, "startup-program") == 0) {
     TFirstPaintProbe probe("Form2");
-    return RunProgram(argc, argv, SplashLook().QuizWindow, SplashLook().StartPage,
+    return RunProgram(argc, argv, SplashLook(),
                       [&probe](TApplication& application) { application.installEventFilter(&probe); });
   }
   if (std::strcmp(mode, "memory-game") == 0) {

@@ -2,9 +2,11 @@
 # Installs the built tree into a scratch root as the package is made, puts a stand-in that
 # prints its name and working directory in place of each quiz program, and starts it as the
 # menu entries do, under a scratch home, for each arrangement of picture sets.
-# Usage: launcher_test.sh <build dir>
+# Usage: launcher_test.sh <build dir> <quiz program>...
 set -euo pipefail
 build=$1
+shift
+quiz_programs=("$@")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zrnovka-launcher.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
@@ -29,7 +31,8 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   printf '#!/bin/sh\necho "$(basename "$0") $(pwd)"\n' >"$root/usr/bin/$program"
   commands+=("$root/usr/bin/$launcher $program")
 done
-[ ${#commands[@]} -eq 3 ] || fail "expected 3 menu entries that start a program, found ${#commands[@]}"
+[ ${#commands[@]} -eq ${#quiz_programs[@]} ] ||
+  fail "expected ${#quiz_programs[@]} menu entries that start a program, found ${#commands[@]}"
 
 home=$scratch/home
 sets=$scratch/sets
@@ -116,13 +119,16 @@ else
 fi
 run_through=()
 
-# Anything but an installed quiz program is refused, with the usage.
-for arguments in "" "ls" "../bin/seedquiz-splash" "seedquiz-splash seedquiz-panels" "seedquiz-missing"; do
+# Anything but an installed quiz program is refused, with the usage, which names them all.
+program=${quiz_programs[0]}
+for arguments in "" "ls" "../bin/$program" "$program $program" "seedquiz-missing"; do
   status=0
   # shellcheck disable=SC2086 # each entry is a list of arguments
   output=$("$root/usr/bin/zrnovka-start" $arguments 2>&1) || status=$?
-  [ "$status" -eq 2 ] && [[ "$output" == *seedquiz-splash* ]] ||
-    fail "zrnovka-start $arguments: expected exit 2 and the usage, got $status: $output"
+  [ "$status" -eq 2 ] || fail "zrnovka-start $arguments: expected exit 2, got $status: $output"
+  for named in "${quiz_programs[@]}"; do
+    [[ "$output" == *"$named"* ]] || fail "zrnovka-start $arguments: the usage does not name $named: $output"
+  done
 done
 
 if [ "$failures" -gt 0 ]; then

@@ -2,10 +2,12 @@
 # Installs a built tree into a scratch folder the way the Debian package is made, checks what a
 # user gets (the programs with their manual pages, the whole sample picture set, menu entries,
 # an icon, metadata that validates), then packs that folder into the .deb and lints it.
-# Usage: packaging_test.sh <build dir> <source dir>
+# Usage: packaging_test.sh <build dir> <source dir> <quiz program>...
 set -euo pipefail
 build=$1
 source=$2
+shift 2
+quiz_programs=("$@")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zrnovka-packaging.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
@@ -26,7 +28,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >"$scratch/instal
   exit 1
 }
 
-for program in seedquiz-splash seedquiz-panels seedquiz-backdrop zrnovka-start zrnovka-check zrnovka-prepare; do
+for program in "${quiz_programs[@]}" zrnovka-start zrnovka-check zrnovka-prepare; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is missing or not executable"
 done
 for program in "$root"/usr/bin/*; do
@@ -46,7 +48,8 @@ icon="$root/usr/share/icons/hicolor/scalable/apps/zrnovka.svg"
 
 # Which folder each entry's launcher picks is launcher_test's matter; here, that it is whole.
 desktop_files=("$root"/usr/share/applications/*.desktop)
-[ ${#desktop_files[@]} -eq 3 ] || fail "expected 3 desktop entries, found ${#desktop_files[@]}"
+[ ${#desktop_files[@]} -eq ${#quiz_programs[@]} ] ||
+  fail "expected ${#quiz_programs[@]} desktop entries, one per quiz program, found ${#desktop_files[@]}"
 for entry in "${desktop_files[@]}"; do
   name=$(basename "$entry")
   read -r launcher program rest <<<"$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)"

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Makes the Debian package in one step: installs what building and packing need, builds only
-# what the package ships (the three programs and the two tools: no tests, no benches) in
+# what the package ships (the quiz programs and the two tools: no tests, no benches) in
 # build-deb/ (or $ZRNOVKA_DEB_BUILD_DIR), and packs it. Prints the package's path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_DEB_BUILD_DIR:-$root/build-deb}
-shipped=(seedquiz-splash seedquiz-panels seedquiz-backdrop zrnovka-check zrnovka-prepare)
 
 # cpack's DEB generator reads library dependencies with dpkg-shlibdeps (dpkg-dev) and file.
 "$root/scripts/install-deps.sh" build run dpkg-dev file
 # Packing installs only: without this it would first build every target of the tree.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZRNOVKA_WERROR=ON \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target "${shipped[@]}"
+cmake --build "$build" --parallel "$(nproc)" --target shipped_programs
 rm -f "$build"/zrnovka_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/zrnovka_*.deb

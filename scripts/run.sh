@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds one of the three programs and the picture checker, then starts the program in the
+# Builds the program of one look and the picture checker, then starts the program in the
 # sample picture set's folder. Installs only what building and running need.
-# Usage: scripts/run.sh [splash|panels|backdrop]   (splash by default)
+# Usage: scripts/run.sh [LOOK]   (a look of layouts/Looks.cmake; the first one by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_BUILD_DIR:-$root/build}
 checker=zrnovka-check
-look=${1:-splash}
-case "$look" in
-  splash|panels|backdrop) ;;
-  *) echo "Unknown look '$look': choose splash, panels or backdrop." >&2; exit 2 ;;
-esac
+# The list's lines between "set(ZRNOVKA_LOOKS" and ")", one look each.
+mapfile -t looks < <(sed -n '/^set(ZRNOVKA_LOOKS$/,/^)$/{s/^ *\([a-z0-9_-]*\) *$/\1/p}' "$root/layouts/Looks.cmake" | grep .)
+look=${1:-${looks[0]}}
+if [[ " ${looks[*]} " != *" $look "* ]]; then
+  echo "Unknown look '$look': choose one of ${looks[*]}." >&2
+  exit 2
+fi
 # Before minutes of building, not after.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display to open the window on: run this in a desktop session (or under xvfb-run)." >&2

@@ -2,6 +2,7 @@
 // The two windows of a look, built and linked as the program needs them: the program, the
 // window tests and the benches all make them here, so the quiz window always knows its start page.
 
+#include "Looks.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -11,8 +12,7 @@ class TProgramWindows {
 public:
   // The quiz window comes first (it is the main window and loads seed 0's pictures),
   // then the start page, which opens itself.
-  TProgramWindows(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage,
-                  std::unique_ptr<IRandomSource> random = MakeClockRandomSource());
+  explicit TProgramWindows(const TLook& look, std::unique_ptr<IRandomSource> random = MakeClockRandomSource());
 
   // In this order, so the start page, which Qt counts as the quiz window's, is destroyed first.
   const std::unique_ptr<TForm1> Form1;

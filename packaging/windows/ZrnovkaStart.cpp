@@ -4,12 +4,14 @@
 // The programs take no command line and read obr below their working folder.
 
 #include "ProgramLocation.h"
+#include "QuizPrograms.h"
 #include "TeachersSetFolder.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -33,8 +35,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   const std::wstring program = arguments != nullptr && count == 2 ? arguments[1] : L"";
   ::LocalFree(arguments);
-  if (program != L"seedquiz-splash" && program != L"seedquiz-panels" && program != L"seedquiz-backdrop")
-    return Fail(L"Použití: zrnovka-start seedquiz-splash | seedquiz-panels | seedquiz-backdrop");
+  if (std::ranges::find(QuizPrograms, program) == std::ranges::end(QuizPrograms))
+    return Fail(std::wstring(L"Použití: zrnovka-start ") + QuizProgramsUsage);
 
   const std::optional<std::filesystem::path> launcher = RunningProgramFile();
   if (!launcher)

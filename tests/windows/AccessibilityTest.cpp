@@ -2,7 +2,7 @@
 // paints itself, the inputs named by the label beside them, and the chosen entry of the
 // list as its value and text.
 
-#include "Looks.h"
+#include "LookNames.h"
 #include "QuizProgram.h"
 #include "WindowsTests.h"
 
@@ -30,8 +30,8 @@ private slots:
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
-    for (const char* look : {"splash", "panels", "backdrop"}) {
-      const auto row = [look](const char* control) -> QTestData& {
+    for (const QString& look : LookNames()) {
+      const auto row = [&look](const char* control) -> QTestData& {
         return QTest::newRow(qPrintable(QString("%1 %2").arg(look, control)));
       };
       row("Label1") << look << "quiz"
@@ -62,7 +62,7 @@ private slots:
     QFETCH(int, role);
     QFETCH(QString, name);
     const TLook& chosen = LookNamed(look.toStdString());
-    TQuizProgram program(chosen.QuizWindow, chosen.StartPage);
+    TQuizProgram program(chosen);
     TForm* form = window == "quiz" ? static_cast<TForm*>(program.Form1.get()) : program.Form2.get();
     QWidget* widget = form->Control<QWidget>(control.toUtf8().constData());
     QCOMPARE(int(RoleOf(widget)), role);
@@ -73,7 +73,7 @@ private slots:
   // the choice empties them again. (The text's change events are seen end to end.)
   void listTellsItsChoiceWithoutRenamingItself() {
     const TLook& chosen = LookNamed("splash");
-    TQuizProgram program(chosen.QuizWindow, chosen.StartPage);
+    TQuizProgram program(chosen);
     auto* list = program.Form1->Control<TDropDownList>("ComboBox1");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
     QAccessibleTextInterface* text = accessible->textInterface();

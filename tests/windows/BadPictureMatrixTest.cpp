@@ -138,7 +138,7 @@ private slots:
     fs::copy(fs::path(ZRNOVKA_SAMPLE_DIR) / "obr", "obr", fs::copy_options::recursive);
     SpoilSlotExceptSeedZero(folder, slot, bad.Kind);
 
-    TQuizProgram program(BackdropLook().QuizWindow, BackdropLook().StartPage);
+    TQuizProgram program(BackdropLook());
     QVERIFY(program.Errors.empty());
     QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
     QVERIFY(WaitActive(*program.Form1));

@@ -41,7 +41,7 @@ private slots:
   void heldEnterPressesOnce() {
     QFETCH(QString, key);
     const Qt::Key enter = key == "Return" ? Qt::Key_Return : Qt::Key_Enter;
-    TQuizProgram program(PanelsLook().QuizWindow, PanelsLook().StartPage);
+    TQuizProgram program(PanelsLook());
     TForm1& quiz = *program.Form1;
 
     // Held on the start page: OK opens the quiz window, whose question stays unanswered.
@@ -65,24 +65,23 @@ private slots:
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QList<int>>("gaps");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("S then L quickly") << QStringList{"S", "L"} << QList<int>{0, 120} << QString("Slunečnice");
-    QTest::newRow("S, pause, L") << QStringList{"S", "L"} << QList<int>{0, 500} << "Laskavec";
-    QTest::newRow("no match keeps the selection") << QStringList{"S", "x"} << QList<int>{0, 50} << "Sezam";
-    QTest::newRow("the unmatched letter stays in the prefix")
-        << QStringList{"S", "x", "l"} << QList<int>{0, 50, 50} << "Sezam";
-    QTest::newRow("Backspace takes it back")
-        << QStringList{"S", "x", "\b", "l"} << QList<int>{0, 50, 50, 50} << QString("Slunečnice");
-    QTest::newRow("a pause forgets it") << QStringList{"S", "x", "L"} << QList<int>{0, 50, 499} << "Sezam";
-    QTest::newRow("a pause of half a second forgets it")
-        << QStringList{"S", "x", "L"} << QList<int>{0, 50, 500} << "Laskavec";
-    QTest::newRow("nothing matches from the start") << QStringList{"x", "S"} << QList<int>{0, 50} << "";
+    // clang-format off
+    QTest::newRow("S then L quickly")                         << QStringList{"S", "L"} << QList<int>{0, 120} << QString("Slunečnice");
+    QTest::newRow("S, pause, L")                              << QStringList{"S", "L"} << QList<int>{0, 500} << "Laskavec";
+    QTest::newRow("no match keeps the selection")             << QStringList{"S", "x"} << QList<int>{0, 50} << "Sezam";
+    QTest::newRow("the unmatched letter stays in the prefix") << QStringList{"S", "x", "l"} << QList<int>{0, 50, 50} << "Sezam";
+    QTest::newRow("Backspace takes it back")                  << QStringList{"S", "x", "\b", "l"} << QList<int>{0, 50, 50, 50} << QString("Slunečnice");
+    QTest::newRow("a pause forgets it")                       << QStringList{"S", "x", "L"} << QList<int>{0, 50, 499} << "Sezam";
+    QTest::newRow("a pause of half a second forgets it")      << QStringList{"S", "x", "L"} << QList<int>{0, 50, 500} << "Laskavec";
+    QTest::newRow("nothing matches from the start")           << QStringList{"x", "S"} << QList<int>{0, 50} << "";
     QTest::newRow("Backspace to nothing keeps the selection") << QStringList{"S", "\b"} << QList<int>{0, 50} << "Sezam";
+    // clang-format on
   }
   void typeAheadKeepsItsPrefix() {
     QFETCH(QStringList, keys);
     QFETCH(QList<int>, gaps);
     QFETCH(QString, selected);
-    TQuizProgram program(BackdropLook().QuizWindow, BackdropLook().StartPage);
+    TQuizProgram program(BackdropLook());
     QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
     QVERIFY(WaitActive(*program.Form1));
     TDropDownList* list = program.Form1->ComboBox1;

@@ -1,14 +1,13 @@
 // The six window definitions: every control the windows need, with the right kind,
 // every handler bound, and the built windows placing and stacking controls as designed.
 
-#include "Looks.h"
+#include "LookNames.h"
 #include "QuizProgram.h"
 #include "WindowsTests.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -33,13 +32,6 @@ const std::vector<TRequiredControl> StartPageNeeds = {
     {"Button2", TControlKind::PushButton},       {"Button3", TControlKind::PushButton},
 };
 
-const TControlRow* RowNamed(const TWindowDefinition& definition, const char* name) {
-  for (const auto& row : definition.Controls)
-    if (std::strcmp(row.Name, name) == 0)
-      return &row;
-  return nullptr;
-}
-
 bool PaintsOnItsParent(const QWidget* widget) {
   return dynamic_cast<const TPictureBox*>(widget) || dynamic_cast<const TLabel*>(widget);
 }
@@ -50,12 +42,6 @@ int StackIndex(const QWidget* widget) {
 }
 
 QRect WindowRect(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
-
-void AddLooks() {
-  QTest::addColumn<QString>("look");
-  for (const char* look : {"splash", "panels", "backdrop"})
-    QTest::newRow(look) << QString(look);
-}
 
 void CheckBuiltForm(const TForm& form) {
   for (const auto& row : form.Definition().Controls) {
@@ -73,7 +59,7 @@ void CheckBuiltForm(const TForm& form) {
     if (!PaintsOnItsParent(painted))
       continue;
     for (auto* sibling : painted->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!PaintsOnItsParent(sibling) && RowNamed(form.Definition(), qPrintable(sibling->objectName())))
+      if (!PaintsOnItsParent(sibling) && ControlRow(form.Definition(), qPrintable(sibling->objectName())))
         QVERIFY2(StackIndex(painted) < StackIndex(sibling),
                  qPrintable(painted->objectName() + " under " + sibling->objectName()));
   }
@@ -87,24 +73,24 @@ class LookDefinitionsTest : public QObject {
 private slots:
   void init() { QDir::setCurrent(ZRNOVKA_SAMPLE_DIR); }
 
-  void everyNeededControlIsThereWithItsKind_data() { AddLooks(); }
+  void everyNeededControlIsThereWithItsKind_data() { AddLookRows(); }
   void everyNeededControlIsThereWithItsKind() {
     QFETCH(QString, look);
     const TLook& definitions = LookNamed(look.toStdString());
     for (const auto& [definition, needs] :
          {std::pair{&definitions.QuizWindow, &QuizWindowNeeds}, std::pair{&definitions.StartPage, &StartPageNeeds}}) {
       for (const auto& need : *needs) {
-        const TControlRow* row = RowNamed(*definition, need.Name);
+        const TControlRow* row = ControlRow(*definition, need.Name);
         QVERIFY2(row, need.Name);
         QVERIFY2(row->Kind == need.Kind, need.Name);
       }
     }
   }
 
-  void builtWindowsFollowTheirDefinitions_data() { AddLooks(); }
+  void builtWindowsFollowTheirDefinitions_data() { AddLookRows(); }
   void builtWindowsFollowTheirDefinitions() {
     QFETCH(QString, look);
-    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()));
     for (TForm* form : std::initializer_list<TForm*>{program.Form1.get(), program.Form2.get()}) {
       const auto& definition = form->Definition();
       QCOMPARE(form->windowTitle(), QString(definition.Caption));
@@ -129,7 +115,7 @@ private slots:
   void correctionPanelCoversItsDesignedRectangle() {
     QFETCH(QString, look);
     QFETCH(QRect, rectangle);
-    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()));
     QCOMPARE(WindowRect(program.Form1->GroupBox3), rectangle);
     if (look == "panels") { // created after the picture panel, so it lies over slots 0-2
       auto* picturePanel = program.Form1->Control<TPanel>("GroupBox1");
@@ -139,14 +125,14 @@ private slots:
 
   void overlappingPicturesStackInCreationOrder() {
     {
-      TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+      TQuizProgram program(SplashLook());
       auto* band = program.Form1->Control<TPictureBox>("Image6");
       QVERIFY(StackIndex(band) > StackIndex(program.Form1->Image3));
       QVERIFY(StackIndex(program.Form1->Image2) > StackIndex(band));
       QCOMPARE(WindowRect(program.Form1->Control<TPanel>("GroupBox1")).bottomRight(), QPoint(768, 584));
     }
     {
-      TQuizProgram program(BackdropLook().QuizWindow, BackdropLook().StartPage);
+      TQuizProgram program(BackdropLook());
       QVERIFY(StackIndex(program.Form1->Image2) > StackIndex(program.Form1->Image1));
       QVERIFY(StackIndex(program.Form1->Image1) > StackIndex(program.Form1->Image3));
       QCOMPARE(WindowRect(program.Form2->Control<TPictureBox>("Image1")).right(), 480);

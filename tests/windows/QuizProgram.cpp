@@ -2,8 +2,8 @@
 
 #include "SeedCatalogue.h"
 
-TQuizProgram::TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage, unsigned drawSeed)
-    : TProgramWindows(quizWindow, startPage, std::make_unique<TSeededRandom>(drawSeed)) {
+TQuizProgram::TQuizProgram(const TLook& look, unsigned drawSeed)
+    : TProgramWindows(look, std::make_unique<TSeededRandom>(drawSeed)) {
   if (!WaitActive(*Form2))
     qWarning("the start page was never activated");
 }

@@ -13,7 +13,7 @@
 // stays until they are gone.
 class TQuizProgram : public TErrorRecorder, public TProgramWindows {
 public:
-  TQuizProgram(const TWindowDefinition& quizWindow, const TWindowDefinition& startPage, unsigned drawSeed = 7);
+  explicit TQuizProgram(const TLook& look, unsigned drawSeed = 7);
 
   // The right name of the seed on screen, as the game knows it.
   QString RightName() const;

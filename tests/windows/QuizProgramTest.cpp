@@ -2,7 +2,7 @@
 // and by keyboard, the result, another game, and the ways out.
 
 #include "QuizProgram.h"
-#include "Looks.h"
+#include "LookNames.h"
 #include "ScratchFolder.h"
 #include "WindowsTests.h"
 
@@ -38,14 +38,10 @@ class QuizProgramTest : public QObject {
 private slots:
   void init() { QDir::setCurrent(ZRNOVKA_SAMPLE_DIR); }
 
-  void startsOnTheStartPage_data() {
-    QTest::addColumn<QString>("look");
-    for (const char* look : {"splash", "panels", "backdrop"})
-      QTest::newRow(look) << QString(look);
-  }
+  void startsOnTheStartPage_data() { AddLookRows(); }
   void startsOnTheStartPage() {
     QFETCH(QString, look);
-    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()));
     QVERIFY(program.Form2->isVisible());
     QVERIFY(!program.Form1->isVisible());
     QVERIFY(program.Form2->RadioButton1->Checked());
@@ -62,15 +58,15 @@ private slots:
   void okShowsTheInputOfTheChosenDifficulty_data() {
     QTest::addColumn<QString>("look");
     QTest::addColumn<bool>("advanced");
-    for (const char* look : {"splash", "panels", "backdrop"}) {
-      QTest::addRow("%s beginner", look) << QString(look) << false;
-      QTest::addRow("%s advanced", look) << QString(look) << true;
+    for (const QString& look : LookNames()) {
+      QTest::addRow("%s beginner", qPrintable(look)) << look << false;
+      QTest::addRow("%s advanced", qPrintable(look)) << look << true;
     }
   }
   void okShowsTheInputOfTheChosenDifficulty() {
     QFETCH(QString, look);
     QFETCH(bool, advanced);
-    TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
+    TQuizProgram program(LookNamed(look.toStdString()));
     if (advanced)
       QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(program.Form2->RadioButton2->Checked(), advanced);
@@ -88,7 +84,7 @@ private slots:
   }
 
   void enterAtOnceCountsAWrongAnswer() {
-    TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+    TQuizProgram program(SplashLook());
     ClickOk(program);
     PressEnter(program.Form1.get());
     QVERIFY(program.Form1->GroupBox3->isVisible());
@@ -99,7 +95,7 @@ private slots:
   }
 
   void wholeGameByMouseThenAnotherByTyping() {
-    TQuizProgram program(PanelsLook().QuizWindow, PanelsLook().StartPage);
+    TQuizProgram program(PanelsLook());
     ClickOk(program);
     const QSet<int> wrong{3, 17, 39};
     for (int question = 1; question <= 39; ++question) {
@@ -134,7 +130,7 @@ private slots:
   }
 
   void enterRulesOnTheResultPanel() {
-    TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+    TQuizProgram program(SplashLook());
     program.Form2->ShowResult("Začátečník: Skore: 3 / 39");
     QVERIFY(WaitActive(*program.Form2));
     PressEnter(program.Form2.get());
@@ -144,7 +140,7 @@ private slots:
   }
 
   void enterFromTheTextBoxLeavesTheFocusOnTheWindow() {
-    TQuizProgram program(BackdropLook().QuizWindow, BackdropLook().StartPage);
+    TQuizProgram program(BackdropLook());
     QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
     ClickOk(program);
     QTest::mouseClick(program.Form1->Edit1, Qt::LeftButton);
@@ -158,7 +154,7 @@ private slots:
   }
 
   void typeAheadInTheClosedList() {
-    TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+    TQuizProgram program(SplashLook());
     ClickOk(program);
     // Time stands still: however long the machine takes between the keys, they come
     // within the search's half second.
@@ -171,7 +167,7 @@ private slots:
   }
 
   void splashPanelCoversTheWindowUntilStart() {
-    TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+    TQuizProgram program(SplashLook());
     ClickOk(program);
     auto* splash = program.Form1->Control<TPanel>("GroupBox1");
     QVERIFY(splash->isVisible());
@@ -194,7 +190,7 @@ private slots:
   }
   void everyWayOutEndsTheProgram() {
     QFETCH(QString, way);
-    TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+    TQuizProgram program(SplashLook());
     QTimer::singleShot(0, [&] {
       if (way == "close quiz window") {
         ClickOk(program);
@@ -220,7 +216,7 @@ private slots:
   void withoutAPictureFolderTheErrorIsReportedAndTheProgramGoesOn() {
     QTemporaryDir empty;
     QDir::setCurrent(empty.path());
-    TQuizProgram program(SplashLook().QuizWindow, SplashLook().StartPage);
+    TQuizProgram program(SplashLook());
     QCOMPARE(program.Errors.size(), size_t{1});
     QCOMPARE(program.Errors[0].Caption, TApplication::Instance()->Title());
     QCOMPARE(program.Errors[0].Text, QString::fromStdString("Cannot open file " + HostPath("obr/0/0.jpg") + "."));

@@ -2,7 +2,7 @@
 // change moves or recolours a control unnoticed. With ZRNOVKA_UPDATE_REFERENCES=1 the
 // pictures are rendered afresh into the reference folder for review instead.
 
-#include "Looks.h"
+#include "LookNames.h"
 #include "QuizProgram.h"
 #include "WindowsTests.h"
 
@@ -67,6 +67,9 @@ void CheckAgainstReference(QWidget* window, const QString& name) {
 
 void PressEnter(TForm* form) { QTest::keyClick(form->windowHandle(), Qt::Key_Return); }
 
+// The quiz window of such a look has the panel's Start button, which removes the panel.
+bool OpensBehindASplashPanel(const TLook& look) { return ControlRow(look.QuizWindow, "Button1") != nullptr; }
+
 } // namespace
 
 class VisualCheckTest : public QObject {
@@ -75,18 +78,15 @@ class VisualCheckTest : public QObject {
 private slots:
   void init() { QDir::setCurrent(ZRNOVKA_SAMPLE_DIR); }
 
-  void windowsLookAsReviewed_data() {
-    QTest::addColumn<QString>("look");
-    for (const char* look : {"splash", "panels", "backdrop"})
-      QTest::newRow(look) << QString(look);
-  }
+  void windowsLookAsReviewed_data() { AddLookRows(); }
   void windowsLookAsReviewed() {
     QFETCH(QString, look);
+    const TLook& chosen = LookNamed(look.toStdString());
     {
-      TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
+      TQuizProgram program(chosen);
       CheckAgainstReference(program.Form2.get(), look + "-start-difficulty");
       QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
-      if (look == "splash") {
+      if (OpensBehindASplashPanel(chosen)) {
         CheckAgainstReference(program.Form1.get(), look + "-quiz-splash-panel");
         QTest::mouseClick(program.Form1->Control<TPushButton>("Button1"), Qt::LeftButton);
       }
@@ -97,10 +97,10 @@ private slots:
       CheckAgainstReference(program.Form2.get(), look + "-start-result");
     }
     {
-      TQuizProgram program(LookNamed(look.toStdString()).QuizWindow, LookNamed(look.toStdString()).StartPage);
+      TQuizProgram program(chosen);
       QTest::mouseClick(program.Form2->RadioButton2, Qt::LeftButton, {}, QPoint(6, 8));
       QTest::mouseClick(program.Form2->Button1, Qt::LeftButton);
-      if (look == "splash")
+      if (OpensBehindASplashPanel(chosen))
         QTest::mouseClick(program.Form1->Control<TPushButton>("Button1"), Qt::LeftButton);
       QTest::mouseClick(program.Form1->Edit1, Qt::LeftButton);
       QTest::keyClicks(program.Form1->Edit1, "Bob");

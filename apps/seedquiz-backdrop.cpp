@@ -1,4 +1,0 @@
-#include "Looks.h"
-#include "Program.h"
-
-int main(int argc, char** argv) { return RunProgram(argc, argv, BackdropLook().QuizWindow, BackdropLook().StartPage); }

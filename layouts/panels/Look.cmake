@@ -1,0 +1,5 @@
+# The panels look: what it is called (it embeds no pictures).
+set(LOOK_NAME "panels look")
+set(LOOK_NAME_CS "panely")
+set(LOOK_DESCRIPTION "This look is black, with the pictures and the answer in framed panels.")
+set(LOOK_DESCRIPTION_CS "Okna jsou černá, obrázky a odpověď jsou v orámovaných panelech.")
