@@ -76,31 +76,31 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   jpeg_calc_output_dimensions(&info);
   picture.ScaledWidth = static_cast<int>(info.output_width);
   picture.ScaledHeight = static_cast<int>(info.output_height);
-  const TRect span = PartToDecode(info, shown.Visible);
+  const TRect part = PartToDecode(info, shown.Visible);
 
   // Numbered like libjpeg's "image too big" (JERR_IMAGE_TOO_BIG), which is what it is:
   // too many pixels to hold even of the part the box shows. A crop may start up to one
   // row of MCUs further left than asked.
   const int widestMcu = info.max_h_samp_factor * info.min_DCT_scaled_size;
-  const std::uint64_t outputBytes = std::uint64_t(span.Width + widestMcu) * std::uint64_t(span.Height) * BytesPerPixel;
+  const std::uint64_t outputBytes = std::uint64_t(part.Width + widestMcu) * std::uint64_t(part.Height) * BytesPerPixel;
   if (outputBytes > MaxOutputBytes)
     ERREXIT(&info, JERR_IMAGE_TOO_BIG);
   RefuseOversizedCoefficients(info);
   if (!jpeg_has_multiple_scans(&info))
-    ChargeSingleScanRows(info, work, static_cast<unsigned>(span.Top + span.Height - 1));
+    ChargeSingleScanRows(info, work, static_cast<unsigned>(part.Top + part.Height - 1));
 
   work.AbsorbingScans = true;
   jpeg_start_decompress(&info);
   work.AbsorbingScans = false;
 
-  auto left = static_cast<JDIMENSION>(span.Left);
-  auto width = static_cast<JDIMENSION>(span.Width);
+  auto left = static_cast<JDIMENSION>(part.Left);
+  auto width = static_cast<JDIMENSION>(part.Width);
   if (width < info.output_width)
     jpeg_crop_scanline(&info, &left, &width); // widens to whole MCUs
   picture.Left = static_cast<int>(left);
-  picture.Top = span.Top;
+  picture.Top = part.Top;
   picture.Width = static_cast<int>(width);
-  picture.Height = span.Height;
+  picture.Height = part.Height;
   bool held = true;
   try {
     picture.Pixels.resize(std::size_t(picture.Width) * std::size_t(picture.Height) * BytesPerPixel);
@@ -109,17 +109,17 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   }
   if (!held)
     ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
-  if (span.Top > 0)
-    jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(span.Top));
+  if (part.Top > 0)
+    jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(part.Top));
 
   // Data that breaks off early is not an error: libjpeg fills the rest grey and warns,
   // and the picture shows as far as it goes.
   const std::size_t stride = std::size_t(picture.Width) * BytesPerPixel;
   constexpr int RowsPerCall = 16;
   JSAMPROW rows[RowsPerCall];
-  const auto lastRow = static_cast<JDIMENSION>(span.Top + span.Height);
+  const auto lastRow = static_cast<JDIMENSION>(part.Top + part.Height);
   while (info.output_scanline < lastRow) {
-    const JDIMENSION done = info.output_scanline - static_cast<JDIMENSION>(span.Top);
+    const JDIMENSION done = info.output_scanline - static_cast<JDIMENSION>(part.Top);
     const int wanted = static_cast<int>(std::min<JDIMENSION>(RowsPerCall, lastRow - info.output_scanline));
     for (int i = 0; i < wanted; ++i)
       rows[i] = picture.Pixels.data() + (done + static_cast<std::size_t>(i)) * stride;
