@@ -352,17 +352,14 @@ TEST(LoadPictureFile, MetadataBeforeTheImageIsSteppedOverWhereverItEnds) {
 TEST(LoadPictureFile, CameraPhotographsLoadInEveryKindOfBox) {
   struct TBox {
     const char* What;
-    TSize Size;
-    TDisplayMode Mode;
-    bool Centred;
-    double Ratio;
+    TBoxView View;
   };
   const TBox boxes[] = {
-      {"fit, centred", {233, 233}, TDisplayMode::Fit, true, 1},
-      {"fit at twice the pixels", {233, 233}, TDisplayMode::Fit, false, 2},
-      {"stretch", {240, 180}, TDisplayMode::Stretch, false, 1},
-      {"plain", {233, 233}, TDisplayMode::Plain, false, 1},
-      {"plain, centred", {640, 480}, TDisplayMode::Plain, true, 1.5},
+      {"fit, centred", {{233, 233}, TDisplayMode::Fit, true, 1}},
+      {"fit at twice the pixels", {{233, 233}, TDisplayMode::Fit, false, 2}},
+      {"stretch", {{240, 180}, TDisplayMode::Stretch, false, 1}},
+      {"plain", {{233, 233}, TDisplayMode::Plain, false, 1}},
+      {"plain, centred", {{640, 480}, TDisplayMode::Plain, true, 1.5}},
   };
   // Every box of a progressive picture costs the same whole coefficient buffer: the
   // largest is tried in one box only, to keep the test short.
@@ -382,7 +379,7 @@ TEST(LoadPictureFile, CameraPhotographsLoadInEveryKindOfBox) {
                      (progressive ? " progressive in " : " baseline in ") + box.What);
         try {
           const TDecodedPicture picture = LoadPictureFile("photo.jpg", [&](int width, int height) {
-            return ShownPartIn({width, height}, {box.Size, box.Mode, box.Centred, box.Ratio});
+            return ShownPartIn({width, height}, box.View);
           });
           EXPECT_EQ((TSize{picture.NominalWidth, picture.NominalHeight}), photograph);
           EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 4);
