@@ -1,4 +1,4 @@
-// DecodeJpeg (declared in PictureFile.h): libjpeg-turbo through its libjpeg API.
+// libjpeg-turbo through its libjpeg API.
 
 #include "JpegDecoder.h"
 
@@ -6,7 +6,6 @@
 #include "JpegScale.h"
 #include "JpegWorkBudget.h"
 #include "PictureError.h"
-#include "PictureFile.h"
 
 #include <jerror.h>
 
@@ -25,51 +24,16 @@ constexpr int BytesPerPixel = 4;
 // The byte order of a 0xffRRGGBB word, which is what the picture boxes draw.
 constexpr J_COLOR_SPACE DrawnColourSpace = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-// The part of the scaled picture to decode, as [Left, Right) x [Top, Bottom).
-struct TSpan {
-  int Left, Top, Right, Bottom;
-};
-
-int CeilDiv(std::int64_t numerator, std::int64_t denominator) {
-  return static_cast<int>((numerator + denominator - 1) / denominator);
-}
-
 // The visible part of the picture in scaled pixels, with one more column on each side
 // where there is one: chroma is smoothed between neighbouring columns, and the edge of
 // a crop would otherwise be smoothed as if it were the picture's edge.
-TSpan SpanToDecode(const jpeg_decompress_struct& info, TRect visible) {
-  const int nominalWidth = static_cast<int>(info.image_width);
-  const int nominalHeight = static_cast<int>(info.image_height);
-  const int scaledWidth = static_cast<int>(info.output_width);
-  const int scaledHeight = static_cast<int>(info.output_height);
-  const int left = std::clamp(visible.Left, 0, nominalWidth);
-  const int top = std::clamp(visible.Top, 0, nominalHeight);
-  const int right = std::clamp(visible.Left + visible.Width, left, nominalWidth);
-  const int bottom = std::clamp(visible.Top + visible.Height, top, nominalHeight);
-  if (visible.Width <= 0 || visible.Height <= 0 || right == left || bottom == top)
-    return {0, 0, scaledWidth, scaledHeight};
-  const auto scaled = [](int at, int scaledSize, int nominalSize, bool up) {
-    const std::int64_t product = std::int64_t{at} * scaledSize;
-    return up ? CeilDiv(product, nominalSize) : static_cast<int>(product / nominalSize);
-  };
-  return {std::max(0, scaled(left, scaledWidth, nominalWidth, false) - 1),
-          scaled(top, scaledHeight, nominalHeight, false),
-          std::min(scaledWidth, scaled(right, scaledWidth, nominalWidth, true) + 1),
-          scaled(bottom, scaledHeight, nominalHeight, true)};
-}
-
-// Bytes of libjpeg's whole-image coefficient buffers, which a multi-scan file needs.
-std::uint64_t CoefficientBytes(const jpeg_decompress_struct& info) {
-  std::uint64_t bytes = 0;
-  for (int i = 0; i < info.num_components; ++i) {
-    const jpeg_component_info& component = info.comp_info[i];
-    const auto roundUp = [](std::uint64_t value, std::uint64_t multiple) {
-      return CeilDiv(value, multiple) * multiple;
-    };
-    bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
-             roundUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
-  }
-  return bytes;
+TRect PartToDecode(const jpeg_decompress_struct& info, TRect visible) {
+  const TSize scaled{static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
+  const TRect part =
+      ScaledPart(visible, {static_cast<int>(info.image_width), static_cast<int>(info.image_height)}, scaled);
+  const int left = std::max(0, part.Left - 1);
+  const int right = std::min(scaled.Width, part.Left + part.Width + 1);
+  return {left, part.Top, right - left, part.Height};
 }
 
 // Releases libjpeg's state on every way out, returned or thrown.
@@ -112,34 +76,31 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   jpeg_calc_output_dimensions(&info);
   picture.ScaledWidth = static_cast<int>(info.output_width);
   picture.ScaledHeight = static_cast<int>(info.output_height);
-  const TSpan span = SpanToDecode(info, shown.Visible);
+  const TRect part = PartToDecode(info, shown.Visible);
 
   // Numbered like libjpeg's "image too big" (JERR_IMAGE_TOO_BIG), which is what it is:
   // too many pixels to hold even of the part the box shows. A crop may start up to one
   // row of MCUs further left than asked.
   const int widestMcu = info.max_h_samp_factor * info.min_DCT_scaled_size;
-  const std::uint64_t outputBytes =
-      std::uint64_t(span.Right - span.Left + widestMcu) * std::uint64_t(span.Bottom - span.Top) * BytesPerPixel;
+  const std::uint64_t outputBytes = std::uint64_t(part.Width + widestMcu) * std::uint64_t(part.Height) * BytesPerPixel;
   if (outputBytes > MaxOutputBytes)
     ERREXIT(&info, JERR_IMAGE_TOO_BIG);
-  const bool multiScan = jpeg_has_multiple_scans(&info);
-  if (multiScan && CoefficientBytes(info) > static_cast<std::uint64_t>(MaxJpegCoefficientBytes))
-    ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
-  if (!multiScan)
-    ChargeSingleScanRows(info, work, static_cast<unsigned>(span.Bottom - 1));
+  RefuseOversizedCoefficients(info);
+  if (!jpeg_has_multiple_scans(&info))
+    ChargeSingleScanRows(info, work, static_cast<unsigned>(part.Top + part.Height - 1));
 
   work.AbsorbingScans = true;
   jpeg_start_decompress(&info);
   work.AbsorbingScans = false;
 
-  auto left = static_cast<JDIMENSION>(span.Left);
-  auto width = static_cast<JDIMENSION>(span.Right - span.Left);
+  auto left = static_cast<JDIMENSION>(part.Left);
+  auto width = static_cast<JDIMENSION>(part.Width);
   if (width < info.output_width)
     jpeg_crop_scanline(&info, &left, &width); // widens to whole MCUs
   picture.Left = static_cast<int>(left);
-  picture.Top = span.Top;
+  picture.Top = part.Top;
   picture.Width = static_cast<int>(width);
-  picture.Height = span.Bottom - span.Top;
+  picture.Height = part.Height;
   bool held = true;
   try {
     picture.Pixels.resize(std::size_t(picture.Width) * std::size_t(picture.Height) * BytesPerPixel);
@@ -148,17 +109,17 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   }
   if (!held)
     ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
-  if (span.Top > 0)
-    jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(span.Top));
+  if (part.Top > 0)
+    jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(part.Top));
 
   // Data that breaks off early is not an error: libjpeg fills the rest grey and warns,
   // and the picture shows as far as it goes.
   const std::size_t stride = std::size_t(picture.Width) * BytesPerPixel;
   constexpr int RowsPerCall = 16;
   JSAMPROW rows[RowsPerCall];
-  const auto lastRow = static_cast<JDIMENSION>(span.Bottom);
+  const auto lastRow = static_cast<JDIMENSION>(part.Top + part.Height);
   while (info.output_scanline < lastRow) {
-    const JDIMENSION done = info.output_scanline - static_cast<JDIMENSION>(span.Top);
+    const JDIMENSION done = info.output_scanline - static_cast<JDIMENSION>(part.Top);
     const int wanted = static_cast<int>(std::min<JDIMENSION>(RowsPerCall, lastRow - info.output_scanline));
     for (int i = 0; i < wanted; ++i)
       rows[i] = picture.Pixels.data() + (done + static_cast<std::size_t>(i)) * stride;
@@ -170,10 +131,4 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   picture.Corrupt = errors.Corrupt;
   RecordJpegWork(work);
   return picture;
-}
-
-TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TShownPartFor& shownPart) {
-  TJpegSource source;
-  UseMemorySource(source, data, size);
-  return DecodeJpegFrom(source, shownPart);
 }

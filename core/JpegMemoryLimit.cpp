@@ -1,6 +1,10 @@
 #include "JpegMemoryLimit.h"
 
+#include "CeilDiv.h"
+
 #include <jerror.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -34,6 +38,20 @@ JBLOCKARRAY AllocBlockRows(j_common_ptr info, int pool, JDIMENSION blocksPerRow,
   return LimitOf(info).AllocBlockRows(info, pool, blocksPerRow, rows);
 }
 
+// Bytes of libjpeg's whole-image coefficient buffers, which a multi-scan file needs.
+std::uint64_t CoefficientBytes(const jpeg_decompress_struct& info) {
+  std::uint64_t bytes = 0;
+  for (int i = 0; i < info.num_components; ++i) {
+    const jpeg_component_info& component = info.comp_info[i];
+    const auto roundUp = [](std::uint64_t value, std::uint64_t multiple) {
+      return CeilDiv(value, multiple) * multiple;
+    };
+    bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+             roundUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
 } // namespace
 
 void LimitJpegMemory(jpeg_decompress_struct& info, TJpegMemoryLimit& limit) {
@@ -50,4 +68,9 @@ void LimitJpegMemory(jpeg_decompress_struct& info, TJpegMemoryLimit& limit) {
   memory.alloc_sarray = AllocSampleRows;
   memory.alloc_barray = AllocBlockRows;
   info.client_data = &limit;
+}
+
+void RefuseOversizedCoefficients(jpeg_decompress_struct& info) {
+  if (jpeg_has_multiple_scans(&info) && CoefficientBytes(info) > static_cast<std::uint64_t>(MaxJpegCoefficientBytes))
+    ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
 }

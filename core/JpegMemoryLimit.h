@@ -23,3 +23,8 @@ struct TJpegMemoryLimit {
 
 // Right after jpeg_create_decompress. Uses the object's client_data.
 void LimitJpegMemory(jpeg_decompress_struct& info, TJpegMemoryLimit& limit);
+
+// Before jpeg_start_decompress, which allocates them: a multi-scan file whose whole-image
+// coefficient buffers would pass MaxJpegCoefficientBytes stops with libjpeg's "out of
+// memory" error, before anything is allocated.
+void RefuseOversizedCoefficients(jpeg_decompress_struct& info);

@@ -1,5 +1,7 @@
 #include "JpegScale.h"
 
+#include "CeilDiv.h"
+
 namespace {
 
 // The odd scales have slow inverse DCTs. Measured on 12-megapixel photographs here, 3/8
@@ -10,7 +12,7 @@ constexpr int Numerators[] = {1, 2, 4, 5, 6, 8};
 } // namespace
 
 int ScaledDimension(int nominal, int numerator) {
-  return static_cast<int>((static_cast<long long>(nominal) * numerator + 7) / 8);
+  return static_cast<int>(CeilDiv(static_cast<long long>(nominal) * numerator, 8LL));
 }
 
 int ScaleNumeratorFor(TSize nominal, TSize drawn) {

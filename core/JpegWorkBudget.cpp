@@ -1,5 +1,7 @@
 #include "JpegWorkBudget.h"
 
+#include "CeilDiv.h"
+
 #include <jerror.h>
 
 #include <algorithm>
@@ -16,12 +18,8 @@ std::uint64_t BlockWeight(const jpeg_decompress_struct& info) { return info.arit
 
 thread_local std::uint64_t LastWork = 0;
 
-std::uint64_t CeilDiv(std::uint64_t numerator, std::uint64_t denominator) {
-  return (numerator + denominator - 1) / denominator;
-}
-
 std::uint64_t RestartsAmong(const jpeg_decompress_struct& info, std::uint64_t mcus) {
-  return info.restart_interval == 0 ? 0 : CeilDiv(mcus, info.restart_interval);
+  return info.restart_interval == 0 ? 0 : CeilDiv(mcus, std::uint64_t{info.restart_interval});
 }
 
 // Charged before the work is done, so that work past the budget is never done.
@@ -57,7 +55,7 @@ void ChargeSingleScanRows(jpeg_decompress_struct& info, TJpegWork& work, unsigne
   const std::uint64_t outputRowsPerMcuRow =
       static_cast<std::uint64_t>(info.max_v_samp_factor) * static_cast<std::uint64_t>(info.min_DCT_scaled_size);
   const std::uint64_t mcuRows = std::min<std::uint64_t>(info.total_iMCU_rows, lastRow / outputRowsPerMcuRow + 2);
-  const std::uint64_t mcusPerRow = CeilDiv(info.image_width, std::uint64_t{8} * info.max_h_samp_factor);
+  const std::uint64_t mcusPerRow = CeilDiv(std::uint64_t{info.image_width}, std::uint64_t{8} * info.max_h_samp_factor);
   std::uint64_t blocksPerMcu = 0;
   for (int i = 0; i < info.num_components; ++i)
     blocksPerMcu += static_cast<std::uint64_t>(info.comp_info[i].h_samp_factor) * info.comp_info[i].v_samp_factor;

@@ -1,5 +1,5 @@
-// LoadPictureFile: the extension picks the decoder; only a regular file is opened for
-// reading, and it is streamed into the decoder, so its size needs no bound of its own.
+// The one decoder fed from a file or from memory. Only a regular file is opened for reading,
+// and it is streamed into the decoder, so its size needs no bound of its own.
 
 #include "PictureFile.h"
 #include "CaseInsensitiveName.h"
@@ -24,6 +24,8 @@ bool IsJpegExtension(const std::string& extension) {
 
 } // namespace
 
+bool HasJpegExtension(const std::string& path) { return IsJpegExtension(ExtensionOf(path)); }
+
 TDecodedPicture LoadPictureFile(const std::string& path, const TShownPartFor& shownPart) {
   const std::string extension = ExtensionOf(path);
   if (!IsJpegExtension(extension))
@@ -33,5 +35,11 @@ TDecodedPicture LoadPictureFile(const std::string& path, const TShownPartFor& sh
     throw TPictureError("Cannot open file " + path);
   TJpegSource source;
   UseFileSource(source, file);
+  return DecodeJpegFrom(source, shownPart);
+}
+
+TDecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size, const TShownPartFor& shownPart) {
+  TJpegSource source;
+  UseMemorySource(source, data, size);
   return DecodeJpegFrom(source, shownPart);
 }

@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <string>
 
-// Chooses the decoder by the path's extension (".jpg", any case). Only a regular file is
-// a picture; the file is read as a stream and understood before anything is returned.
+// Whether the path names a JPEG picture: its last component ends in ".jpg" or ".jpeg", in
+// any case. Every reader of pictures chooses its decoder by this.
+bool HasJpegExtension(const std::string& path);
+
+// Refuses a path without a JPEG extension. Only a regular file is a picture; the file is
+// read as a stream and understood before anything is returned.
 TDecodedPicture LoadPictureFile(const std::string& path, const TShownPartFor& shownPart = {});
 
 // JPEG bytes already in memory (the looks' decorative pictures).

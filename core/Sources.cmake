@@ -9,6 +9,7 @@ endif()
 set(ZRNOVKA_CORE_SOURCES
   CaseInsensitiveName.cpp
   DisplayGeometry.cpp
+  ErrorReportText.cpp
   JpegDecoder.cpp
   JpegErrorManager.cpp
   JpegMarkers.cpp

@@ -1,10 +1,11 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "ErrorReportText.h"
 #include "Form.h"
+#include "ProgramName.h"
 #include "StaleInput.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
@@ -14,17 +15,10 @@
 #include <algorithm>
 
 QString ProgramTitle(const QString& executablePath) {
-  const QString fileName = QFileInfo(executablePath).fileName();
-  const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
-  if (stem.isEmpty())
-    return stem;
-  return stem.left(1) + stem.mid(1).toLower();
-}
-
-QString ErrorReportText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-    return message + QLatin1Char('.');
-  return message;
+  const QString name = ProgramName(executablePath);
+  if (name.isEmpty())
+    return name;
+  return name.left(1) + name.mid(1).toLower();
 }
 
 namespace {
@@ -85,7 +79,7 @@ void TApplication::SetErrorReporter(TErrorReporter reporter) { Reporter_ = std::
 
 void TApplication::ReportError(const std::string& message) {
   if (Reporter_)
-    Reporter_(Title_, ErrorReportText(QString::fromStdString(message)));
+    Reporter_(Title_, QString::fromStdString(ErrorReportText(message)));
   // Without a window manager nothing brings a window back once the box is gone. When
   // it is the form that was active, it returns as the same one and its activation
   // handler does not run.

@@ -20,10 +20,6 @@ class TForm;
 // stored and the rest in lower case ("Foo.Bar.exe" -> "Foo").
 QString ProgramTitle(const QString& executablePath);
 
-// The text of an error report: the message, with a full stop added when its last
-// character sorts after the full stop (a letter or a digit).
-QString ErrorReportText(const QString& message);
-
 // The command line Qt gets: the program's name and nothing else. The programs take no
 // arguments, and Qt's own (-reverse, -stylesheet, -platform...) would change how they look.
 // It lives as long as the application, which keeps a reference to it.

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -17,10 +15,10 @@ TPictureBox::TPictureBox(const TControlRow& row, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+TBoxView TPictureBox::View() const { return {{width(), height()}, Mode_, Centred_, devicePixelRatioF()}; }
+
 TShownPartFor TPictureBox::ShownPartFor() const {
-  return [this](int nominalWidth, int nominalHeight) {
-    return ShownPartIn({nominalWidth, nominalHeight}, {width(), height()}, Mode_, Centred_, devicePixelRatioF());
-  };
+  return [this](int nominalWidth, int nominalHeight) { return ShownPartIn({nominalWidth, nominalHeight}, View()); };
 }
 
 void TPictureBox::LoadPicture(const std::string& path) { SetPicture(LoadPictureFile(path, ShownPartFor())); }
@@ -58,7 +56,7 @@ void TPictureBox::DecodePendingPicture() const {
   QFile file(resourcePath);
   if (!file.open(QIODevice::ReadOnly))
     throw TPictureError("Cannot open file " + resourcePath.toStdString());
-  if (resourcePath.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)) {
+  if (HasJpegExtension(resourcePath.toStdString())) {
     const QByteArray bytes = file.readAll();
     self.SetPicture(DecodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                static_cast<std::size_t>(bytes.size()), ShownPartFor()));
@@ -70,35 +68,19 @@ void TPictureBox::DecodePendingPicture() const {
   self.SetImage(image, {0, 0}, image.size(), {image.width(), image.height()});
 }
 
-namespace {
-
-// [from, to) of the drawn picture, in the pixels of the picture as scaled for decoding,
-// widened to whole pixels; integer arithmetic, so it never reaches past the picture.
-std::pair<int, int> ScaledSpan(int from, int to, int drawnSize, int scaledSize) {
-  const auto atScale = [&](int drawnAt) { return static_cast<std::int64_t>(drawnAt) * scaledSize; };
-  const auto first = static_cast<int>(atScale(from) / drawnSize);
-  const auto last = static_cast<int>((atScale(to) + drawnSize - 1) / drawnSize);
-  return {std::clamp(first, 0, scaledSize), std::clamp(last, 0, scaledSize)};
-}
-
-} // namespace
-
 // Keeps only the visible part of the picture, already at the size it is drawn at: a
 // repaint is a copy and never a rescale, and no more pixels are held than are shown.
 // The box's size is fixed when it is built, so the part never has to be made again.
 void TPictureBox::SetImage(const QImage& held, QPoint heldAt, QSize scaledSize, TSize nominal) {
-  const TRect drawn = DrawnRect(nominal, {width(), height()}, Mode_, Centred_);
-  const QRect visible = QRect(drawn.Left, drawn.Top, drawn.Width, drawn.Height).intersected(rect());
+  const TBoxView view = View();
+  const TShownPixels shown = ShownPixelsIn(nominal, {scaledSize.width(), scaledSize.height()}, view);
+  const QRect visible(shown.InBox.Left, shown.InBox.Top, shown.InBox.Width, shown.InBox.Height);
   QPixmap part;
   if (!visible.isEmpty()) {
-    const auto [left, right] =
-        ScaledSpan(visible.left() - drawn.Left, visible.right() + 1 - drawn.Left, drawn.Width, scaledSize.width());
-    const auto [top, bottom] =
-        ScaledSpan(visible.top() - drawn.Top, visible.bottom() + 1 - drawn.Top, drawn.Height, scaledSize.height());
-    const QRect source = QRect(left, top, right - left, bottom - top).translated(-heldAt).intersected(held.rect());
-    const qreal ratio = devicePixelRatioF();
-    const QSize target(static_cast<int>(std::ceil(visible.width() * ratio)),
-                       static_cast<int>(std::ceil(visible.height() * ratio)));
+    const TRect& from = shown.FromScaled;
+    const QRect source =
+        QRect(from.Left, from.Top, from.Width, from.Height).translated(-heldAt).intersected(held.rect());
+    const QSize target(shown.OnScreen.Width, shown.OnScreen.Height);
     QImage image = held.copy(source);
     if (!image.isNull() && image.size() != target)
       image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -106,7 +88,7 @@ void TPictureBox::SetImage(const QImage& held, QPoint heldAt, QSize scaledSize, 
       part = QPixmap::fromImage(std::move(image));
       if (part.isNull())
         throw PictureOutOfMemory();
-      part.setDevicePixelRatio(ratio);
+      part.setDevicePixelRatio(view.DevicePixelRatio);
     }
   }
   Nominal_ = nominal;

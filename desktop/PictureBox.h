@@ -6,6 +6,7 @@
 #include "DisplayGeometry.h"
 #include "PictureFile.h"
 #include "PictureSlot.h"
+#include "ShownPart.h"
 #include "WindowDefinition.h"
 
 #include <QImage>
@@ -38,6 +39,8 @@ public:
   bool Centred() const;
   // Asks the decoder for no more pixels than the box shows on this screen.
   TShownPartFor ShownPartFor() const;
+  // The box as the picture geometry sees it: its size and display mode on this screen.
+  TBoxView View() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "PlatformStartGuard.h"
 
+#include "ProgramName.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -23,11 +25,11 @@ struct THeldMessage {
 
 QtMessageHandler PreviousHandler = nullptr;
 std::vector<THeldMessage> Held;
-std::string ProgramName;
+std::string Name;
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(), NoDisplayMessage);
+    std::fprintf(stderr, "%s: %s\n", Name.c_str(), NoDisplayMessage);
     std::fflush(stderr);
     // Half-built, the application must not run any destructor.
     std::_Exit(1);
@@ -38,8 +40,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 } // namespace
 
 TPlatformStartGuard::TPlatformStartGuard(const char* programPath) {
-  const std::string path = programPath != nullptr ? programPath : "";
-  ProgramName = path.substr(path.find_last_of('/') + 1);
+  Name = ProgramName(programPath).toLocal8Bit().toStdString();
   Held.clear();
   PreviousHandler = qInstallMessageHandler(HoldOrEnd);
 }

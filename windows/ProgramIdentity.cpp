@@ -2,8 +2,8 @@
 
 #include "Application.h"
 #include "Platform.h"
+#include "ProgramName.h"
 
-#include <QFileInfo>
 #include <QIcon>
 
 void ApplyProgramIdentity(TApplication& application, const char* programPath) {
@@ -13,7 +13,6 @@ void ApplyProgramIdentity(TApplication& application, const char* programPath) {
   application.setWindowIcon(icon);
   // The installed entries are named after the program: seedquiz-splash (.exe on Windows) is
   // cz.zrnovka.seedquiz_splash.
-  const QString program = QFileInfo(QString::fromLocal8Bit(programPath)).completeBaseName();
-  const QString entry = QString(program).replace(QLatin1Char('-'), QLatin1Char('_'));
-  CurrentPlatform().IdentifyProgram(QStringLiteral("cz.zrnovka.") + entry);
+  const QString entry = ProgramName(programPath).replace(QLatin1Char('-'), QLatin1Char('_'));
+  CurrentPlatform().IdentifyProgram(QStringLiteral(ZRNOVKA_APP_ID_PREFIX ".") + entry);
 }

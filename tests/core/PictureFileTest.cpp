@@ -267,6 +267,45 @@ TEST(DecodeJpeg, AShownPartHoldsExactlyThePixelsOfAFullDecode) {
       }
 }
 
+// A part asked at a reduced scale holds every decoded pixel that covers it, as a whole
+// decode at that scale has them. The parts' far edges fall inside a scaled pixel (in the
+// second case just past its start), so a decoder that rounds them down, or to the nearest
+// pixel, misses a row.
+TEST(DecodeJpeg, APartAtAReducedScaleHoldsThePixelsOfAWholeDecodeAtThatScale) {
+  struct TCase {
+    TRect Visible;
+    TSize Drawn;  // chooses the scale
+    TRect Scaled; // every pixel of the scaled picture that covers the part
+  };
+  // clang-format off
+  const TCase cases[] = {
+      {{37, 51, 120, 90}, {38, 26},   {4, 6, 16, 12}},   // 1/8
+      {{0, 0, 8, 8},      {38, 26},   {0, 0, 2, 2}},     // 1/8
+      {{37, 51, 120, 90}, {151, 104}, {18, 25, 61, 46}}, // 4/8
+  };
+  // clang-format on
+  for (const bool progressive : {false, true}) {
+    const std::vector<std::uint8_t> jpeg = GradientJpeg(301, 207, progressive);
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(progressive ? "progressive, " : "baseline, ") + std::to_string(c.Drawn.Width) +
+                   " wide, part at " + std::to_string(c.Visible.Left) + "," + std::to_string(c.Visible.Top));
+      const TDecodedPicture whole = DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return c.Drawn; });
+      const TDecodedPicture shown =
+          DecodeJpeg(jpeg.data(), jpeg.size(), [&](int, int) { return TShownPart(c.Drawn, c.Visible); });
+      ASSERT_EQ((TSize{shown.ScaledWidth, shown.ScaledHeight}), (TSize{whole.Width, whole.Height}));
+      ASSERT_LE(shown.Left, c.Scaled.Left);
+      ASSERT_LE(shown.Top, c.Scaled.Top);
+      ASSERT_GE(shown.Left + shown.Width, c.Scaled.Left + c.Scaled.Width);
+      ASSERT_GE(shown.Top + shown.Height, c.Scaled.Top + c.Scaled.Height);
+      int differing = 0;
+      for (int y = c.Scaled.Top; y < c.Scaled.Top + c.Scaled.Height; ++y)
+        for (int x = c.Scaled.Left; x < c.Scaled.Left + c.Scaled.Width; ++x)
+          differing += PixelAt(shown, x, y) != PixelAt(whole, x, y);
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
 // A camera writes its metadata (EXIF with a preview picture, colour profiles, more) before
 // the image; the file is read 4 KiB first, then 64 KiB at a time, and what a read does not
 // hold is stepped over by seeking. The image decodes the same wherever its header falls
@@ -313,17 +352,14 @@ TEST(LoadPictureFile, MetadataBeforeTheImageIsSteppedOverWhereverItEnds) {
 TEST(LoadPictureFile, CameraPhotographsLoadInEveryKindOfBox) {
   struct TBox {
     const char* What;
-    TSize Size;
-    TDisplayMode Mode;
-    bool Centred;
-    double Ratio;
+    TBoxView View;
   };
   const TBox boxes[] = {
-      {"fit, centred", {233, 233}, TDisplayMode::Fit, true, 1},
-      {"fit at twice the pixels", {233, 233}, TDisplayMode::Fit, false, 2},
-      {"stretch", {240, 180}, TDisplayMode::Stretch, false, 1},
-      {"plain", {233, 233}, TDisplayMode::Plain, false, 1},
-      {"plain, centred", {640, 480}, TDisplayMode::Plain, true, 1.5},
+      {"fit, centred", {{233, 233}, TDisplayMode::Fit, true, 1}},
+      {"fit at twice the pixels", {{233, 233}, TDisplayMode::Fit, false, 2}},
+      {"stretch", {{240, 180}, TDisplayMode::Stretch, false, 1}},
+      {"plain", {{233, 233}, TDisplayMode::Plain, false, 1}},
+      {"plain, centred", {{640, 480}, TDisplayMode::Plain, true, 1.5}},
   };
   // Every box of a progressive picture costs the same whole coefficient buffer: the
   // largest is tried in one box only, to keep the test short.
@@ -343,7 +379,7 @@ TEST(LoadPictureFile, CameraPhotographsLoadInEveryKindOfBox) {
                      (progressive ? " progressive in " : " baseline in ") + box.What);
         try {
           const TDecodedPicture picture = LoadPictureFile("photo.jpg", [&](int width, int height) {
-            return ShownPartIn({width, height}, box.Size, box.Mode, box.Centred, box.Ratio);
+            return ShownPartIn({width, height}, box.View);
           });
           EXPECT_EQ((TSize{picture.NominalWidth, picture.NominalHeight}), photograph);
           EXPECT_EQ(picture.Pixels.size(), static_cast<std::size_t>(picture.Width) * picture.Height * 4);

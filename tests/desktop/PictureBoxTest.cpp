@@ -309,7 +309,8 @@ private slots:
     pattern.fill(QColor(255, 255, 128));
     const QString bitmap = Fixtures.filePath("pattern.bmp");
     QVERIFY(pattern.save(bitmap, "BMP"));
-    const QString photo = WriteJpeg(Fixtures.path(), "photo.jpg", {1600, 1600}, Red);
+    // Named as a picture set's file may be: the box reads it by the same extension rule.
+    const QString photo = WriteJpeg(Fixtures.path(), "photo.JPEG", {1600, 1600}, Red);
     const std::string bitmapPath = bitmap.toStdString();
     const std::string photoPath = photo.toStdString();
     // clang-format off

@@ -1,4 +1,4 @@
-// The program title, the error report text and the type-ahead prefix rules.
+// The program title and the type-ahead prefix rules.
 
 #include "DesktopTestSupport.h"
 #include "TypeAheadSearch.h"
@@ -28,27 +28,6 @@ private slots:
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(ProgramTitle(path), title);
-  }
-
-  void ErrorReportAddsFullStopAfterLaterCharacters_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    // clang-format off
-    QTest::newRow("ends in a digit")           << "Cannot open file obr/0/0.jpg"  << "Cannot open file obr/0/0.jpg.";
-    QTest::newRow("error number")              << "JPEG error #52"                << "JPEG error #52.";
-    QTest::newRow("ends in a letter")          << "Bitmap image is not valid"     << "Bitmap image is not valid.";
-    QTest::newRow("Czech letter")              << QString::fromUtf8("Chyba č")    << QString::fromUtf8("Chyba č.");
-    QTest::newRow("question mark sorts after") << "Really?"                       << "Really?.";
-    QTest::newRow("full stop already")         << "Done."                         << "Done.";
-    QTest::newRow("ends in a blank")           << "Trailing "                     << "Trailing ";
-    QTest::newRow("bracket sorts before")      << "(none)"                        << "(none)";
-    QTest::newRow("empty")                     << ""                              << "";
-    // clang-format on
-  }
-  void ErrorReportAddsFullStopAfterLaterCharacters() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(ErrorReportText(message), text);
   }
 
   // Each step is a key ("\b" for Backspace) at a time in milliseconds; the entry

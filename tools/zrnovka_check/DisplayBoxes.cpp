@@ -15,9 +15,7 @@ TSlotBox LargestBoxOfSlot(int slot) {
   return largest;
 }
 
-TShownPart ShownPartInBox(TSize picture, const TSlotBox& box) {
-  return ShownPartIn(picture, box.Size, box.Mode, false, 1.0);
-}
+TShownPart ShownPartInBox(TSize picture, const TSlotBox& box) { return ShownPartIn(picture, {box.Size, box.Mode}); }
 
 TSize DrawnSize(TSize picture, const TSlotBox& box) {
   const TRect drawn = DrawnRect(picture, box.Size, box.Mode, false);

@@ -1,6 +1,7 @@
 #include "FileInspection.h"
 
 #include "CaseInsensitiveName.h"
+#include "ErrorReportText.h"
 #include "FileAccess.h"
 #include "JpegErrorManager.h"
 #include "JpegMarkers.h"
@@ -91,7 +92,7 @@ std::string AsTheGameShowsIt(std::string message, const std::string& checkedPath
   const std::size_t at = message.find(checkedPath);
   if (at != std::string::npos)
     message.replace(at, checkedPath.size(), gamePath);
-  return WithFullStop(std::move(message));
+  return ErrorReportText(std::move(message));
 }
 
 // The loader's verdict came first, so the checker and the programs never disagree about
@@ -140,8 +141,8 @@ void ExplainRefusal(const fs::path& path, const TEntry& entry, TFileInspection& 
   else if (header.Frame && !DecoderKnows(header.Frame->Marker))
     inspection.Findings.push_back(TFinding::UnsupportedCoding);
   // A progressive picture's coefficients past the memory bound are libjpeg's "out of memory".
-  else if (inspection.LoadError == WithFullStop(JpegErrorText(JERR_IMAGE_TOO_BIG)) ||
-           inspection.LoadError == WithFullStop(JpegErrorText(JERR_OUT_OF_MEMORY)))
+  else if (inspection.LoadError == ErrorReportText(JpegErrorText(JERR_IMAGE_TOO_BIG)) ||
+           inspection.LoadError == ErrorReportText(JpegErrorText(JERR_OUT_OF_MEMORY)))
     inspection.Findings.push_back(TFinding::TooManyPixels);
   else if (header.End == TJpegWalkEnd::BytesRanOut && read.Start.WholeFile)
     inspection.Findings.push_back(TFinding::HeaderCut);
@@ -234,13 +235,6 @@ TFileInspection Inspect(const fs::path& folder, const std::string& relativePath,
 }
 
 } // namespace
-
-std::string WithFullStop(std::string message) {
-  // Compared as the error report compares characters: any letter beyond ASCII sorts after it too.
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-    message += '.';
-  return message;
-}
 
 bool StopsTheGame(TFinding finding) { return finding < TFinding::BreaksOff; }
 

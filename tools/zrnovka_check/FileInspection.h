@@ -60,9 +60,6 @@ struct TFileInspection {
   bool CanBeLoaded() const;
 };
 
-// The text of the game's error report for a message: a full stop is added after a letter or a digit.
-std::string WithFullStop(std::string message);
-
 // A picture holding more than this many times the pixels its box shows is flagged: even
 // decoded at libjpeg's smallest scale (1/8 each way) it is more than the box can show, so
 // the time spent reading it is wasted on every question.

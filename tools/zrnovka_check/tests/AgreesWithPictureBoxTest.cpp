@@ -1,6 +1,7 @@
 // The checker's verdict on a file against what the programs' own picture box does with it,
 // in every slot of every look: the verdict is only worth anything if they never differ.
 
+#include "ErrorReportText.h"
 #include "FileInspection.h"
 #include "FolderSnapshot.h"
 #include "JpegFixtures.h"
@@ -26,7 +27,7 @@ std::string WhatTheBoxSays(const TControlRow& row, const std::string& path) {
     box.LoadPicture(path);
     return {};
   } catch (const TPictureError& error) {
-    return WithFullStop(error.what());
+    return ErrorReportText(error.what());
   }
 }
 

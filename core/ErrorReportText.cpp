@@ -1,0 +1,7 @@
+#include "ErrorReportText.h"
+
+std::string ErrorReportText(std::string message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+    message += '.';
+  return message;
+}
