@@ -2,22 +2,22 @@
 // A push button that draws itself in the classic way: face in the system button
 // colour, caption centred in its own font and font colour, no image.
 
+#include "CommandButton.h"
 #include "WindowDefinition.h"
 
 #include <QAbstractButton>
 #include <QString>
 
-class TBitButton : public QAbstractButton {
+class TBitButton : public QAbstractButton, public ICommandButton {
 public:
   TBitButton(const TControlRow& row, QWidget* parent);
 
   QString Caption() const;
   void SetCaption(const QString& caption);
-  // Whether the window's definition marks it as a default button (pressed by Enter).
-  bool IsDefault() const;
-  // The heavy frame of the button Enter would press; the form decides as the focus moves.
-  void ShowDefaultFrame(bool shown);
-  bool ShowsDefaultFrame() const;
+  bool IsDefault() const override;
+  void ShowDefaultFrame(bool shown) override;
+  bool ShowsDefaultFrame() const override;
+  bool FramedWhileFocused() const override { return false; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,12 +1,11 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "BitButton.h"
+#include "CommandButton.h"
 #include "ControlStyle.h"
 #include "DropDownList.h"
 #include "FormBuilder.h"
 #include "Platform.h"
-#include "PushButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,9 +26,7 @@ constexpr Qt::WindowFlags FixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt
 bool IsEnterKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
 // Push and bit buttons: the ones Enter presses when they have the focus.
-bool IsCommandButton(const QWidget* widget) {
-  return dynamic_cast<const TBitButton*>(widget) != nullptr || dynamic_cast<const TPushButton*>(widget) != nullptr;
-}
+bool IsCommandButton(const QWidget* widget) { return dynamic_cast<const ICommandButton*>(widget) != nullptr; }
 
 void ReportOrThrow(const std::string& message) {
   if (TApplication* app = TApplication::Instance())
@@ -79,8 +76,7 @@ void TForm::BuildControls() {
   Controls_ = std::move(built.ByName);
   TabOrder_ = std::move(built.TabOrder);
   DefaultButtons_ = std::move(built.DefaultButtons);
-  BitButtons_ = std::move(built.BitButtons);
-  PushButtons_ = std::move(built.PushButtons);
+  CommandButtons_ = std::move(built.CommandButtons);
 
   for (const TControlRow& row : Definition_.Controls) {
     QWidget* control = Controls_.at(row.Name);
@@ -249,12 +245,10 @@ void TForm::OnFocusChanged(QWidget* old, QWidget* now) {
 void TForm::RefreshDefaultFrames() {
   // The heavy frame marks the button Enter presses: the focused one, or the
   // default buttons while no other button has the focus.
-  QWidget* focused = focusWidget();
-  const bool buttonFocused = IsCommandButton(focused);
-  for (TBitButton* button : BitButtons_)
-    button->ShowDefaultFrame(button->IsDefault() && !buttonFocused);
-  for (TPushButton* button : PushButtons_)
-    button->ShowDefaultFrame(button == focused || (button->IsDefault() && !buttonFocused));
+  const auto* focused = dynamic_cast<const ICommandButton*>(focusWidget());
+  for (ICommandButton* button : CommandButtons_)
+    button->ShowDefaultFrame((button == focused && button->FramedWhileFocused()) ||
+                             (button->IsDefault() && focused == nullptr));
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -15,8 +15,7 @@
 #include <vector>
 
 class QAbstractButton;
-class TBitButton;
-class TPushButton;
+class ICommandButton;
 
 class TForm : public QWidget {
 public:
@@ -81,8 +80,7 @@ private:
   std::map<std::string, QWidget*> Controls_;
   std::vector<QWidget*> TabOrder_;
   std::vector<QAbstractButton*> DefaultButtons_;
-  std::vector<TBitButton*> BitButtons_;
-  std::vector<TPushButton*> PushButtons_;
+  std::vector<ICommandButton*> CommandButtons_;
   std::map<std::string, std::function<void()>> Handlers_;
   bool PlacedOnce_ = false;
   bool Modal_ = false;

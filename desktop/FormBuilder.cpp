@@ -93,10 +93,8 @@ TBuiltControls BuildControls(QWidget& form, std::span<const TControlRow> rows,
       throw std::logic_error(std::string("Control ") + row.Name + " is defined twice");
     QWidget* control = CreateControl(row, ParentOf(row, form, result.ByName), reportError);
     result.ByName.emplace(row.Name, control);
-    if (auto* bit = dynamic_cast<TBitButton*>(control))
-      result.BitButtons.push_back(bit);
-    if (auto* push = dynamic_cast<TPushButton*>(control))
-      result.PushButtons.push_back(push);
+    if (auto* button = dynamic_cast<ICommandButton*>(control))
+      result.CommandButtons.push_back(button);
     if (row.Default && (row.Kind == TControlKind::BitButton || row.Kind == TControlKind::PushButton))
       result.DefaultButtons.push_back(static_cast<QAbstractButton*>(control));
   }

@@ -12,8 +12,7 @@
 
 class QAbstractButton;
 class QWidget;
-class TBitButton;
-class TPushButton;
+class ICommandButton;
 
 struct TBuiltControls {
   std::map<std::string, QWidget*> ByName;
@@ -21,8 +20,7 @@ struct TBuiltControls {
   std::vector<QWidget*> TabOrder;
   // Rows marked default, in creation order.
   std::vector<QAbstractButton*> DefaultButtons;
-  std::vector<TBitButton*> BitButtons;
-  std::vector<TPushButton*> PushButtons;
+  std::vector<ICommandButton*> CommandButtons;
 };
 
 // Builds the rows' controls on the form. A decorative picture that cannot be read

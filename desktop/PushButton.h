@@ -2,19 +2,19 @@
 // A standard push button. Its caption takes the face, size and style of its font,
 // but always the system's button-text colour.
 
+#include "CommandButton.h"
 #include "WindowDefinition.h"
 
 #include <QPushButton>
 
-class TPushButton : public QPushButton {
+class TPushButton : public QPushButton, public ICommandButton {
 public:
   TPushButton(const TControlRow& row, QWidget* parent);
 
-  // Whether the window's definition marks it as a default button (pressed by Enter).
-  bool IsDefault() const;
-  // Shows the default button's heavy frame or not, as the focus moves.
-  void ShowDefaultFrame(bool shown);
-  bool ShowsDefaultFrame() const;
+  bool IsDefault() const override;
+  void ShowDefaultFrame(bool shown) override;
+  bool ShowsDefaultFrame() const override;
+  bool FramedWhileFocused() const override { return true; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
