@@ -1,5 +1,14 @@
 include(GoogleTest)
 
+# The source tree as the tests name it. A Windows build's tests run under Wine on this host,
+# which shows the host's root as drive Z:; a bare /path would be looked for on the drive of
+# the working directory (a scratch folder on C:).
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(ZRNOVKA_TEST_SOURCE_DIR "Z:${PROJECT_SOURCE_DIR}")
+else()
+  set(ZRNOVKA_TEST_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+endif()
+
 # How many times longer than usual the tests may take: the sanitizer build runs them several
 # times slower and raises this (scripts/sanitize.sh).
 set(ZRNOVKA_TEST_TIME_SCALE 1 CACHE STRING "Factor applied to every test's own time limit")
