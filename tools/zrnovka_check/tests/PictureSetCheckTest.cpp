@@ -36,8 +36,9 @@ bool NamesDifferInCase(const TScratchFolder& folder) {
 }
 
 // A report as Linux spells it: Windows separates the folders of a path with backslashes.
+// (Elsewhere a backslash is the escape of a control character, and stays.)
 std::string WithSlashes(std::string report) {
-  std::replace(report.begin(), report.end(), '\\', '/');
+  std::replace(report.begin(), report.end(), static_cast<char>(fs::path::preferred_separator), '/');
   return report;
 }
 
