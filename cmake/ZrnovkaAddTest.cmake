@@ -3,17 +3,13 @@ include(GoogleTest)
 # The source tree as the tests name it. A Windows build's tests run under Wine on this host,
 # which shows the host's root as drive Z:; a bare /path would be looked for on the drive of
 # the working directory (a scratch folder on C:).
+set(ZRNOVKA_TEST_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   set(ZRNOVKA_TEST_SOURCE_DIR "Z:${PROJECT_SOURCE_DIR}")
-else()
-  set(ZRNOVKA_TEST_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
-endif()
-
-# Qt's offscreen platform on Windows knows the fonts of one folder only. The faces fontconfig
-# gives the Linux tests for the looks' fonts (and for a font it does not have) are linked
-# into one, so that pictures of windows drawn under Wine match the Linux references; the
-# tests' start-up names them in place of the Windows fonts (StandInFonts()).
-if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # Qt's offscreen platform on Windows knows the fonts of one folder only. The faces
+  # fontconfig gives the Linux tests for the looks' fonts (and for a font it does not have)
+  # are linked into one, so that pictures of windows drawn under Wine match the Linux
+  # references; the tests' start-up names them in place of the Windows fonts (StandInFonts()).
   set(ZRNOVKA_TEST_FONT_DIR "${CMAKE_BINARY_DIR}/test-fonts")
   file(REMOVE_RECURSE "${ZRNOVKA_TEST_FONT_DIR}")
   file(MAKE_DIRECTORY "${ZRNOVKA_TEST_FONT_DIR}")
