@@ -1,5 +1,29 @@
 include(GoogleTest)
 
+# The source tree as the tests name it. A Windows build's tests run under Wine on this host,
+# which shows the host's root as drive Z:; a bare /path would be looked for on the drive of
+# the working directory (a scratch folder on C:).
+set(ZRNOVKA_TEST_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(ZRNOVKA_TEST_SOURCE_DIR "Z:${PROJECT_SOURCE_DIR}")
+  # Qt's offscreen platform on Windows knows the fonts of one folder only. The faces
+  # fontconfig gives the Linux tests for the looks' fonts (and for a font it does not have)
+  # are linked into one, so that pictures of windows drawn under Wine match the Linux
+  # references; the tests' start-up names them in place of the Windows fonts (StandInFonts()).
+  set(ZRNOVKA_TEST_FONT_DIR "${CMAKE_BINARY_DIR}/test-fonts")
+  file(REMOVE_RECURSE "${ZRNOVKA_TEST_FONT_DIR}")
+  file(MAKE_DIRECTORY "${ZRNOVKA_TEST_FONT_DIR}")
+  foreach(family "Liberation Sans" "Liberation Serif" "Liberation Mono" "DejaVu Sans")
+    foreach(style "weight=regular:slant=roman" "weight=bold:slant=roman" "weight=regular:slant=italic"
+                  "weight=bold:slant=italic")
+      execute_process(COMMAND fc-match -f "%{file}" "${family}:${style}" OUTPUT_VARIABLE face
+                      COMMAND_ERROR_IS_FATAL ANY)
+      get_filename_component(face_name "${face}" NAME)
+      file(CREATE_LINK "${face}" "${ZRNOVKA_TEST_FONT_DIR}/${face_name}" SYMBOLIC)
+    endforeach()
+  endforeach()
+endif()
+
 # How many times longer than usual the tests may take: the sanitizer build runs them several
 # times slower and raises this (scripts/sanitize.sh).
 set(ZRNOVKA_TEST_TIME_SCALE 1 CACHE STRING "Factor applied to every test's own time limit")
@@ -26,7 +50,8 @@ function(zrnovka_add_test name)
       # A static Qt links only the windows platform unless told; Wine hands a Windows
       # program its QT_ variables only when they are named WINEQT_.
       qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-      set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEQT_QPA_PLATFORM=offscreen")
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                           "WINEQT_QPA_PLATFORM=offscreen;WINEQT_QPA_FONTDIR=Z:${ZRNOVKA_TEST_FONT_DIR}")
     else()
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=")
     endif()

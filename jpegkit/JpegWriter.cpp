@@ -1,6 +1,7 @@
 #include "JpegWriter.h"
 
 #include "JpegErrorManager.h"
+#include "Utf8Path.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -77,10 +78,10 @@ std::vector<std::uint8_t> EncodeJpegRows(int width, int height, const TJpegEncod
   return std::vector<std::uint8_t>(buffer, buffer + size);
 }
 
-void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out)
-    throw std::runtime_error("Cannot write file " + path);
+    throw std::runtime_error("Cannot write file " + Utf8FromPath(path));
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE declared first
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,4 +39,4 @@ std::vector<std::uint8_t> EncodeJpegRows(int width, int height, const TJpegEncod
 int InputComponents(J_COLOR_SPACE space);
 
 // Writes bytes to path, replacing the file; throws std::runtime_error naming the path.
-void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

@@ -47,7 +47,9 @@ wine cmd /c exit >/dev/null 2>&1
 
 status=0
 echo "Unit, window and tool tests under Wine"
-ctest --test-dir "$build" --output-on-failure --timeout 600 "$@" || status=1
+# Side by side under the one Wine server, as on Linux: each test has its own scratch folder,
+# and the window tests draw offscreen.
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@" || status=1
 
 if [ $# -eq 0 ]; then
   for scenario in "$root"/tests/wine/*.sh; do

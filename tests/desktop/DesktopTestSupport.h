@@ -15,10 +15,16 @@
 class QWidget;
 class QWindow;
 
+// Where the offscreen platform's fonts are only the Linux build's (Windows), the looks'
+// Windows fonts are named by the faces fontconfig stands in for them on Linux, so pictures of
+// windows are the same. Elsewhere nothing changes.
+void StandInFonts();
+
 // Qt Test's own main makes a plain QApplication; these tests need ours.
 #define DESKTOP_TEST_MAIN(TestClass)                                                                                   \
   int main(int argc, char** argv) {                                                                                    \
     TApplication app(argc, argv);                                                                                      \
+    StandInFonts();                                                                                                    \
     FailOnErrorReports();                                                                                              \
     TestClass test;                                                                                                    \
     return QTest::qExec(&test, argc, argv);                                                                            \

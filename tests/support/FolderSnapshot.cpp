@@ -17,7 +17,9 @@ std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file()) {
       const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
-      files[fs::relative(entry.path(), folder).generic_string()] = std::string(bytes.begin(), bytes.end());
+      // As UTF-8 text: the narrow form is the system's code page on Windows, which cannot hold Czech names.
+      const std::u8string name = fs::relative(entry.path(), folder).generic_u8string();
+      files[std::string(name.begin(), name.end())] = std::string(bytes.begin(), bytes.end());
     }
   return files;
 }

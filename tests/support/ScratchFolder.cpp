@@ -30,7 +30,7 @@ TScratchFolder::~TScratchFolder() {
 void TScratchFolder::Write(const std::string& relativePath, const std::vector<std::uint8_t>& bytes) const {
   const fs::path path = Folder / relativePath;
   fs::create_directories(path.parent_path());
-  WriteFileBytes(path.string(), bytes);
+  WriteFileBytes(path, bytes);
 }
 
 void TScratchFolder::Remove(const std::string& relativePath) const { fs::remove(Folder / relativePath); }

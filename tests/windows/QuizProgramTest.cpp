@@ -15,6 +15,14 @@ namespace {
 
 void PressEnter(TForm* form) { QTest::keyClick(form->windowHandle(), Qt::Key_Return); }
 
+// Enter as the window system hands it over, with no event processing after it. QTest follows
+// each key with processEvents(), and on Windows that nested call takes the wake-up of an
+// exit() the key made: the running loop would sleep on until some later event.
+void PressEnterToEnd(TForm* form) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    qt_handleKeyEvent(form->windowHandle(), type, Qt::Key_Return, Qt::NoModifier);
+}
+
 void TypeText(QWidget* widget, const QString& text) {
   for (const QChar ch : text)
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -204,7 +212,7 @@ private slots:
           QTest::mouseClick(program.Form2->Button2, Qt::LeftButton);
         else if (way == "Enter on Konec") {
           program.Form2->Button2->setFocus();
-          PressEnter(program.Form2.get());
+          PressEnterToEnd(program.Form2.get());
         } else
           program.Form2->close();
       }

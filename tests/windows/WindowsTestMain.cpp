@@ -2,6 +2,7 @@
 // the test objects of that executable's file run under it in turn.
 
 #include "Application.h"
+#include "DesktopTestSupport.h"
 #include "ErrorRecorder.h"
 #include "WindowsTests.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
+  StandInFonts();
   FailOnErrorReports();
   int failures = 0;
   for (const auto& makeTest : WindowTestObjects()) {

@@ -1,5 +1,7 @@
 #include "Manifest.h"
 
+#include "Utf8Path.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -25,5 +27,5 @@ void WriteManifest(const std::filesystem::path& outputFolder, const std::set<std
   for (const std::string& file : madeFiles)
     out << file << '\n';
   if (!out.flush())
-    throw std::runtime_error("Nelze zapsat " + path.string());
+    throw std::runtime_error("Nelze zapsat " + Utf8FromPath(path));
 }

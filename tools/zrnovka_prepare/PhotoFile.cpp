@@ -3,6 +3,7 @@
 #include "JpegWriter.h"
 #include "LibraryPhoto.h"
 #include "OutputSize.h"
+#include "Utf8Path.h"
 
 #include <QByteArray>
 #include <QColorSpace>
@@ -18,7 +19,7 @@
 
 namespace {
 
-QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(Utf8FromPath(path)); }
 
 bool TurnedAQuarter(const QImageReader& reader) {
   return reader.transformation() & QImageIOHandler::TransformationRotate90;
@@ -162,7 +163,7 @@ std::string ConvertPhoto(const std::filesystem::path& source, int slot, const st
 
   const QImage rgb = ForScreen(image);
   try {
-    WriteFileBytes(target.string(), EncodeJpeg(PackedRows(rgb).data(), rgb.width(), rgb.height(), OutputQuality));
+    WriteFileBytes(target, EncodeJpeg(PackedRows(rgb).data(), rgb.width(), rgb.height(), OutputQuality));
   } catch (const std::exception& failure) {
     return failure.what();
   }

@@ -3,6 +3,7 @@
 #include "PhotoFile.h"
 #include "SampleSet.h"
 #include "SeedCatalogue.h"
+#include "Utf8Path.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +17,7 @@ namespace {
 
 // Files a system leaves in folders by itself; never the teacher's photos.
 bool IsClutter(const fs::path& path) {
-  const std::string name = path.filename().string();
+  const std::string name = Utf8FromPath(path.filename());
   return name.empty() || name[0] == '.' || name == "Thumbs.db" || name == "desktop.ini";
 }
 
@@ -44,11 +45,12 @@ struct TFoundPhoto {
 void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int pinnedSlot,
                    std::vector<TFoundPhoto>& photos, std::vector<TProblem>& skipped, std::vector<TProblem>& problems) {
   for (const fs::directory_entry& entry : SortedEntries(folder)) {
-    const std::string shown = shownPrefix + entry.path().filename().string();
+    const std::string shown = shownPrefix + Utf8FromPath(entry.path().filename());
     std::error_code unknown;
     if (entry.is_directory(unknown)) {
-      if (pinnedSlot < 0 && IsSlotFolderName(entry.path().filename().string()))
-        CollectPhotos(entry.path(), shown + "/", entry.path().filename().string()[0] - '0', photos, skipped, problems);
+      if (pinnedSlot < 0 && IsSlotFolderName(Utf8FromPath(entry.path().filename())))
+        CollectPhotos(entry.path(), shown + "/", Utf8FromPath(entry.path().filename())[0] - '0', photos, skipped,
+                      problems);
       else
         problems.push_back({TProblemKind::UnknownSubfolder, shown});
       continue;
@@ -63,7 +65,7 @@ void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int p
 
 TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match, bool fewerAllowed,
                    std::vector<TProblem>& problems) {
-  const std::string name = folder.path().filename().string();
+  const std::string name = Utf8FromPath(folder.path().filename());
   std::vector<TFoundPhoto> photos;
   std::vector<TProblem> found;
   // An unreadable file costs only itself: the seed goes on with the photos that can be read.
@@ -93,7 +95,7 @@ TSeedPlan PlanSeed(int seed, const fs::directory_entry& folder, TNameMatch match
 
 // The placeholder the teacher gives as "neni.*" or "neni2.*" beside the seed folders.
 std::optional<std::string> PlaceholderNamed(const fs::path& file) {
-  std::string stem = file.stem().string();
+  std::string stem = Utf8FromPath(file.stem());
   std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::tolower(c); });
   if (stem == "neni")
     return Placeholder;
@@ -120,7 +122,7 @@ void PlanFromSampleSet(TPicturePlan& plan) {
       std::error_code unknown;
       if (!fs::is_regular_file(source, unknown))
         continue;
-      plan.FromSampleSet.push_back({target, slot, source, source.string(), {}, false, TSlotChoice::None, true});
+      plan.FromSampleSet.push_back({target, slot, source, Utf8FromPath(source), {}, false, TSlotChoice::None, true});
     }
   }
 }
@@ -135,10 +137,10 @@ void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, TPictureP
       const TPhotoHeader header = ReadPhotoHeader(given->second);
       if (header.Readable) {
         plan.Placeholders.push_back(
-            {target, slot, given->second, given->second.filename().string(), header.Upright, header.Turned});
+            {target, slot, given->second, Utf8FromPath(given->second.filename()), header.Upright, header.Turned});
         continue;
       }
-      plan.Problems.push_back({TProblemKind::Unreadable, given->second.filename().string(), header.Error});
+      plan.Problems.push_back({TProblemKind::Unreadable, Utf8FromPath(given->second.filename()), header.Error});
     }
     if (!sample) {
       plan.Problems.push_back({TProblemKind::NoPlaceholder, name});
@@ -147,7 +149,7 @@ void PlanPlaceholders(const std::map<std::string, fs::path>& teachers, TPictureP
     const fs::path source = *sample / name;
     const TPhotoHeader header = ReadPhotoHeader(source);
     plan.Placeholders.push_back(
-        {target, slot, source, source.string(), header.Upright, header.Turned, TSlotChoice::None, true});
+        {target, slot, source, Utf8FromPath(source), header.Upright, header.Turned, TSlotChoice::None, true});
   }
 }
 
@@ -164,7 +166,7 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
   std::map<int, std::vector<std::pair<fs::directory_entry, TNameMatch>>> foldersOfSeed;
   std::map<std::string, fs::path> teachersPlaceholders;
   for (const fs::directory_entry& entry : SortedEntries(teachersFolder)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = Utf8FromPath(entry.path().filename());
     std::error_code unknown;
     if (!entry.is_directory(unknown)) {
       if (const std::optional<std::string> placeholder = PlaceholderNamed(entry.path()))
@@ -197,8 +199,8 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
     }
     // Which of them is meant would be a guess: neither is taken.
     for (std::size_t i = 1; i < folders.size(); ++i)
-      plan.Problems.push_back({TProblemKind::SeedTwice, folders[i].first.path().filename().string(),
-                               folders.front().first.path().filename().string()});
+      plan.Problems.push_back({TProblemKind::SeedTwice, Utf8FromPath(folders[i].first.path().filename()),
+                               Utf8FromPath(folders.front().first.path().filename())});
   }
   plan.SampleSet = FindSampleSet(sampleSets);
   if (fillFromSampleSet && plan.SampleSet)

@@ -127,13 +127,13 @@ std::optional<std::string> FolderRefusal(const TOptions& options) {
   const fs::path& output = options.Folders[1];
   std::error_code unknown;
   if (!fs::is_directory(photos, unknown))
-    return "Složka se snímky „" + photos.string() + "“ neexistuje.";
+    return "Složka se snímky „" + Utf8FromPath(photos) + "“ neexistuje.";
   if (fs::exists(output, unknown) && !options.Update)
-    return "Sada „" + output.string() +
+    return "Sada „" + Utf8FromPath(output) +
            "“ už existuje. Snímky do ní doplníte s --update (přepíše jen soubory, které tam zapsal tento nástroj, "
            "a obrázky vzorové sady), nebo zvolte jinou složku.";
   if (fs::exists(output, unknown) && !fs::is_directory(output, unknown))
-    return "„" + output.string() + "“ není složka.";
+    return "„" + Utf8FromPath(output) + "“ není složka.";
   if (IsWithin(output, photos))
     return "Výstupní složka nesmí ležet ve složce se snímky; zvolte jinou.";
   return std::nullopt;
@@ -241,12 +241,12 @@ int RunPrepare(const std::vector<std::string>& arguments, std::ostream& out, std
   try {
     written = WritePictures(output, plan, plan.Problems);
   } catch (const std::exception& failure) {
-    errors << "Do složky „" << output.string() << "“ nelze zapisovat: " << failure.what() << "\n";
+    errors << "Do složky „" << Utf8FromPath(output) << "“ nelze zapisovat: " << failure.what() << "\n";
     return ExitNothingDone;
   }
   out << FormatProblems(plan.Problems, "spusťte znovu s --update")
       << CountedNoun(written, "Zapsán ", "Zapsány ", "Zapsáno ") << Counted(written, "obrázek", "obrázky", "obrázků")
-      << " do „" << (output / "obr").string() << "“.\n\nKontrola hotové sady:\n";
-  const int verdict = RunPictureCheck(std::vector<std::string>{output.string()}, out, errors);
+      << " do „" << Utf8FromPath(output / "obr") << "“.\n\nKontrola hotové sady:\n";
+  const int verdict = RunPictureCheck(std::vector<std::string>{Utf8FromPath(output)}, out, errors);
   return plan.Problems.empty() && verdict == ExitAllLoad ? ExitSetComplete : ExitSomethingLeftOut;
 }

@@ -4,6 +4,7 @@
 #include "LibraryPhoto.h"
 
 #include "JpegMarkers.h"
+#include "Utf8Path.h"
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -37,7 +38,7 @@ int OrientationOf(QByteArray exif) {
 } // namespace
 
 TLibraryPhoto ReadWebpPhoto(const std::filesystem::path& path) {
-  QFile file(QString::fromStdString(path.string()));
+  QFile file(QString::fromStdString(Utf8FromPath(path)));
   if (!file.open(QIODevice::ReadOnly))
     return {{}, "soubor nelze otevřít"};
   const QByteArray bytes = file.readAll();

@@ -5,6 +5,7 @@
 #include "PhoneFormats.h"
 #include "SeedCatalogue.h"
 #include "SlotAssignment.h"
+#include "Utf8Path.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -94,18 +95,18 @@ std::vector<std::uint8_t> CameraJpeg(const QImage& upright, int orientation, boo
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
-  WriteFileBytes(path.string(), bytes);
+  WriteFileBytes(path, bytes);
 }
 
 void WritePng(const fs::path& path, const QImage& picture) {
   fs::create_directories(path.parent_path());
-  if (!picture.save(QString::fromStdString(path.string()), "PNG"))
-    throw std::runtime_error("cannot write " + path.string());
+  if (!picture.save(QString::fromStdString(Utf8FromPath(path)), "PNG"))
+    throw std::runtime_error("cannot write " + Utf8FromPath(path));
 }
 
 void WriteFixturePhotos(const fs::path& folder) {
   // Seed 0 has all four pictures: the tallest goes to 3, the widest to 2, the rest to 0, 1.
-  const fs::path bob = folder / "Bob koňský";
+  const fs::path bob = folder / PathFromUtf8("Bob koňský");
   WriteBytes(bob / "a_sklizen.jpg", CameraJpeg(QuarteredPicture(1200, 900), 1));
   WritePng(bob / "b_detail.png", QuarteredPicture(90, 90));
   WriteBytes(bob / "c_rada.jpg", CameraJpeg(QuarteredPicture(400, 100), 1));
@@ -124,7 +125,7 @@ void WriteFixturePhotos(const fs::path& folder) {
   // Seed 38 has only the slot 3 picture: a grey PNG.
   WritePng(folder / "kramve" / "i.png", QuarteredPicture(60, 80).convertToFormat(QImage::Format_Grayscale8));
   // Seed 17 has no slot 2 picture.
-  const fs::path oats = folder / "Oves pluchatý";
+  const fs::path oats = folder / PathFromUtf8("Oves pluchatý");
   WriteBytes(oats / "j.jpg", CameraJpeg(QuarteredPicture(640, 480), 1));
   WriteBytes(oats / "k.jpg", CameraJpeg(QuarteredPicture(480, 640), 1));
   WriteBytes(oats / "l.jpg", CameraJpeg(QuarteredPicture(500, 500), 1));
@@ -141,7 +142,8 @@ void WriteCompletePhotos(const fs::path& folder, int width, int height, bool sha
       {width, height * 3 / 4, 1}, {height, width, 6}, {width, height, 1}, {width * 9 / 10, height, 1}};
   std::vector<fs::path> firsts(4);
   for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed) {
-    const fs::path seedFolder = folder / std::string(TSeedCatalogue::Name[static_cast<std::size_t>(seed)]);
+    const fs::path seedFolder =
+        folder / PathFromUtf8(std::string(TSeedCatalogue::Name[static_cast<std::size_t>(seed)]));
     fs::create_directories(seedFolder);
     int photos = 0;
     for (int slot = 0; slot < 4; ++slot)
@@ -179,7 +181,7 @@ void WriteClassPhotos(const fs::path& folder, int longSide) {
   };
   const int Long = longSide, Short = longSide * 3 / 4;
   for (const TSeedFolder& seed : seeds) {
-    const fs::path seedFolder = folder / seed.Name;
+    const fs::path seedFolder = folder / PathFromUtf8(seed.Name);
     const auto photo = [&](int width, int height, int index) {
       return GrainPhoto(width, height, 100u + static_cast<std::uint32_t>(seed.Seed * 4 + index));
     };

@@ -12,6 +12,7 @@
 #include "ScratchFolder.h"
 #include "TeachersSetFolder.h"
 #include "ToolRun.h"
+#include "Utf8Path.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ const fs::path SampleSet = fs::path(ZRNOVKA_SOURCE_DIR) / "sample" / "obr";
 using TRun = TToolRun;
 
 TRun Prepare(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"--sample-set", SampleSet.string()});
+  arguments.insert(arguments.begin(), {"--sample-set", Utf8FromPath(SampleSet)});
   return RunTool(RunPrepare, arguments);
 }
 
@@ -47,7 +48,7 @@ protected:
 
   TScratchFolder Folder;
   fs::path Photos = Folder.Path() / "fotky";
-  fs::path Output = Folder.Path() / "sada";
+  fs::path Output = Folder.Path() / PathFromUtf8("sada třídy"); // a Czech name, as a teacher's folder may be
 };
 
 struct TExpectedPicture {
@@ -76,7 +77,7 @@ const std::vector<TExpectedPicture> FixtureOutput = {
 
 TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
   const std::map<std::string, std::string> before = FilesBelow(Photos);
-  const TRun run = Prepare({Photos.string(), Output.string()});
+  const TRun run = Prepare({Utf8FromPath(Photos), Utf8FromPath(Output)});
   // Most seeds have no photos yet: the sample set's pictures make the set complete.
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
   EXPECT_EQ(FilesBelow(Photos), before) << "the teacher's files must stay as they were";
@@ -91,7 +92,7 @@ TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
     ASSERT_TRUE(header.Frame.has_value());
     EXPECT_EQ(header.Frame->Marker, BaselineFrameMarker);
     EXPECT_FALSE(header.ExifOrientation.has_value());
-    QImageReader reader(QString::fromStdString(path.string()));
+    QImageReader reader(QString::fromStdString(Utf8FromPath(path)));
     EXPECT_NE(reader.imageFormat(), QImage::Format_Grayscale8);
     const QImage picture = reader.read();
     ASSERT_FALSE(picture.isNull());
@@ -122,7 +123,7 @@ TEST_F(PreparedFixture, WritesEachPictureUprightBaselineRgbAtTheSizeOfItsBox) {
 }
 
 TEST_F(PreparedFixture, DryRunListsEveryTargetWithItsSourceAndWritesNothing) {
-  const TRun run = Prepare({"--dry-run", Photos.string(), Output.string()});
+  const TRun run = Prepare({"--dry-run", Utf8FromPath(Photos), Utf8FromPath(Output)});
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
   EXPECT_FALSE(fs::exists(Output));
   const std::map<std::string, std::string> sources = {
@@ -179,7 +180,7 @@ TEST(PrepareRefusals, NothingIsGuessedTheRestGoesAhead) {
     WriteBytes(photos / "Kramve" / "ok.jpg", tall); // a good seed beside the bad one
     for (const auto& [path, bytes] : c.Files)
       WriteBytes(photos / path, bytes);
-    const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
+    const TRun run = Prepare({"--photos-only", Utf8FromPath(photos), Utf8FromPath(folder.Path() / "sada")});
     EXPECT_EQ(run.Status, ExitSomethingLeftOut);
     const TPicturePlan plan = PlanPictureSet(photos, {SampleSet}, false);
     ASSERT_FALSE(plan.Problems.empty());
@@ -200,7 +201,7 @@ TEST(PrepareDamagedPhoto, APhotoThatBreaksOffIsReportedNotWrittenHalfGrey) {
   const std::vector<std::uint8_t> whole = CameraJpeg(QuarteredPicture(300, 400), 1);
   WriteBytes(photos / "Sezam" / "a.jpg", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
   WriteBytes(photos / "Kramve" / "b.jpg", whole);
-  const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
+  const TRun run = Prepare({"--photos-only", Utf8FromPath(photos), Utf8FromPath(folder.Path() / "sada")});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut);
   EXPECT_NE(run.Out.find("„Sezam/a.jpg“: obrázek nelze převést (poškozená nebo neúplná data"), std::string::npos)
       << run.Out;
@@ -211,16 +212,16 @@ TEST(PrepareDamagedPhoto, APhotoThatBreaksOffIsReportedNotWrittenHalfGrey) {
 TEST_F(PreparedFixture, AnExistingOutputIsRefusedAndUpdateReplacesOnlyWhatTheToolMade) {
   WriteBytes(Output / "obr" / "3" / "0.jpg", {'m', 'i', 'n', 'e'}); // put there by hand
   const std::map<std::string, std::string> handMade = FilesBelow(Output);
-  const TRun refused = Prepare({Photos.string(), Output.string()});
+  const TRun refused = Prepare({Utf8FromPath(Photos), Utf8FromPath(Output)});
   EXPECT_EQ(refused.Status, ExitNothingDone);
   EXPECT_NE(refused.Errors.find("už existuje"), std::string::npos) << refused.Errors;
   EXPECT_EQ(FilesBelow(Output), handMade);
 
   const std::map<std::string, std::string> photos = FilesBelow(Photos);
-  EXPECT_EQ(Prepare({"--update", Photos.string(), (Photos / "sada/").string()}).Status, ExitNothingDone);
+  EXPECT_EQ(Prepare({"--update", Utf8FromPath(Photos), Utf8FromPath(Photos / "sada/")}).Status, ExitNothingDone);
   EXPECT_EQ(FilesBelow(Photos), photos) << "an output inside the photos would be read as a seed folder next time";
 
-  const TRun first = Prepare({"--update", Photos.string(), Output.string()});
+  const TRun first = Prepare({"--update", Utf8FromPath(Photos), Utf8FromPath(Output)});
   EXPECT_EQ(first.Status, ExitSomethingLeftOut);
   EXPECT_EQ(FilesBelow(Output)["obr/3/0.jpg"], "mine");
   EXPECT_NE(first.Out.find("„obr/3/0.jpg“: soubor už ve výstupní složce je"), std::string::npos) << first.Out;
@@ -228,7 +229,7 @@ TEST_F(PreparedFixture, AnExistingOutputIsRefusedAndUpdateReplacesOnlyWhatTheToo
 
   const std::map<std::string, std::string> made = FilesBelow(Output);
   WriteBytes(Output / "obr" / "2" / "0.jpg", {'o', 'l', 'd'}); // a picture the tool made, spoiled
-  const TRun second = Prepare({"--update", Photos.string(), Output.string()});
+  const TRun second = Prepare({"--update", Utf8FromPath(Photos), Utf8FromPath(Output)});
   EXPECT_EQ(FilesBelow(Output), made) << "the tool's own file is made again, the hand-made one kept";
 }
 
@@ -237,10 +238,10 @@ TEST(PrepareCompleteSet, EndsWithTheCheckersVerdictThatEveryPictureLoads) {
   const fs::path photos = folder.Path() / "fotky";
   const fs::path output = folder.Path() / "sada";
   WriteCompletePhotos(photos, 64, 48, false);
-  const TRun run = Prepare({photos.string(), output.string()});
+  const TRun run = Prepare({Utf8FromPath(photos), Utf8FromPath(output)});
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
 
-  const TRun check = RunTool(RunPictureCheck, {output.string()});
+  const TRun check = RunTool(RunPictureCheck, {Utf8FromPath(output)});
   EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
   const std::string tail = check.Out;
   ASSERT_GE(run.Out.size(), tail.size());
@@ -287,11 +288,38 @@ TEST(TeachersSetFolder, IsWhereTheMenuEntriesLookFirst) {
 }
 #endif
 
+#ifndef _WIN32
+// The XDG rules let the test point the folder into its own scratch folder.
 TEST_F(PreparedFixture, WithoutAnOutputTheSetGoesWhereTheMenuEntriesPlayIt) {
   const TEnvironment dataHome("XDG_DATA_HOME", (Folder.Path() / "data").string().c_str());
-  const TRun run = Prepare({Photos.string()});
+  const fs::path teachersSet = Folder.Path() / "data" / "zrnovka";
+#else
+// Windows names the folder whatever the environment says: the test writes the real one, and
+// only where no teacher's set is (a test machine or Wine's own prefix), removing it after.
+class TRemovedAfter {
+public:
+  explicit TRemovedAfter(fs::path folder) : Folder(std::move(folder)) {}
+  ~TRemovedAfter() {
+    std::error_code ignored;
+    fs::remove_all(Folder, ignored);
+  }
+  TRemovedAfter(const TRemovedAfter&) = delete;
+  TRemovedAfter& operator=(const TRemovedAfter&) = delete;
+
+private:
+  fs::path Folder;
+};
+
+TEST_F(PreparedFixture, WithoutAnOutputTheSetGoesWhereTheMenuEntriesPlayIt) {
+  const fs::path teachersSet = TeachersSetFolder();
+  ASSERT_FALSE(teachersSet.empty());
+  if (fs::exists(teachersSet))
+    GTEST_SKIP() << "a teacher's own set is in " << Utf8FromPath(teachersSet) << "; the test leaves it alone";
+  const TRemovedAfter removed(teachersSet);
+#endif
+  const TRun run = Prepare({Utf8FromPath(Photos)});
   EXPECT_EQ(run.Status, ExitSetComplete) << run.Out << run.Errors;
-  const TRun check = RunTool(RunPictureCheck, {(Folder.Path() / "data" / "zrnovka").string()});
+  const TRun check = RunTool(RunPictureCheck, {Utf8FromPath(teachersSet)});
   EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
   EXPECT_NE(run.Out.find("Zapsáno 126 obrázků"), std::string::npos) << run.Out;
 }
@@ -303,7 +331,7 @@ TEST_F(PreparedFixture, UpdateReplacesTheSamplePicturesOfACopiedSampleSetAndNoth
   WriteBytes(Output / "obr" / "0" / "0.jpg", CameraJpeg(QuarteredPicture(64, 48), 1)); // the teacher's own
   const std::map<std::string, std::string> copied = FilesBelow(Output);
 
-  const TRun run = Prepare({"--update", Photos.string(), Output.string()});
+  const TRun run = Prepare({"--update", Utf8FromPath(Photos), Utf8FromPath(Output)});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out;
   EXPECT_NE(run.Out.find("„obr/0/0.jpg“: soubor už ve výstupní složce je"), std::string::npos) << run.Out;
   const std::map<std::string, std::string> updated = FilesBelow(Output);
@@ -316,7 +344,7 @@ TEST_F(PreparedFixture, UpdateReplacesTheSamplePicturesOfACopiedSampleSetAndNoth
 
   // A later run with fewer photos keeps the photos the first one wrote: the sample set only fills.
   fs::remove_all(Photos / "kramve");
-  EXPECT_EQ(Prepare({"--update", Photos.string(), Output.string()}).Status, ExitSomethingLeftOut);
+  EXPECT_EQ(Prepare({"--update", Utf8FromPath(Photos), Utf8FromPath(Output)}).Status, ExitSomethingLeftOut);
   EXPECT_EQ(FilesBelow(Output).at("obr/3/38.jpg"), updated.at("obr/3/38.jpg"));
 }
 
@@ -330,7 +358,7 @@ TEST(PrepareClassFolder, ReadsPhoneFormatsNamesFoldersByTheirWordsAndSaysWhereAP
   const fs::path output = folder.Path() / "sada";
   WriteClassPhotos(photos, 800); // small: the shapes and formats matter here, not the size
   WriteBytes(photos / "Kramve" / "popis.txt", {'z', 'r', 'n', 'o'});
-  const TRun run = Prepare({photos.string(), output.string()});
+  const TRun run = Prepare({Utf8FromPath(photos), Utf8FromPath(output)});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // the text file
   const char* const lines[] = {
       "„Kramve/popis.txt“: soubor nelze přečíst jako obrázek (neznámý formát); vynechán jen tento soubor.\n",
@@ -345,7 +373,7 @@ TEST(PrepareClassFolder, ReadsPhoneFormatsNamesFoldersByTheirWordsAndSaysWhereAP
   for (const char* line : lines)
     EXPECT_NE(run.Out.find(line), std::string::npos) << "missing:\n" << line << "\nin:\n" << run.Out;
 
-  const TRun check = RunTool(RunPictureCheck, {output.string()});
+  const TRun check = RunTool(RunPictureCheck, {Utf8FromPath(output)});
   EXPECT_EQ(check.Status, ExitAllLoad) << check.Out;
 #endif
 }
@@ -358,11 +386,11 @@ TEST(PreparePhoneFormats, HeicAndWebpComeOutUprightInTheirColours) {
   const fs::path photos = folder.Path() / "fotky";
   WriteBytes(photos / "Sezam" / "a.heic", HeicBytes(QuarteredPicture(300, 400)));
   WriteBytes(photos / "Kramve" / "b.webp", WebpBytes(QuarteredPicture(300, 400), 6));
-  const TRun run = Prepare({"--photos-only", photos.string(), (folder.Path() / "sada").string()});
+  const TRun run = Prepare({"--photos-only", Utf8FromPath(photos), Utf8FromPath(folder.Path() / "sada")});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out; // most seeds missing
   for (const char* target : {"obr/3/24.jpg", "obr/3/38.jpg"}) {
     SCOPED_TRACE(target);
-    const QImage picture(QString::fromStdString((folder.Path() / "sada" / target).string()));
+    const QImage picture(QString::fromStdString(Utf8FromPath(folder.Path() / "sada" / target)));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(300, 400));
     EXPECT_TRUE(Near(picture.pixel(2, 2), qRgb(220, 30, 30))) << "top left not red: turned wrongly";
