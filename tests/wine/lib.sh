@@ -70,19 +70,45 @@ press() { xdotool key --clearmodifiers "$@"; }
 # shot WINDOW NAME: a picture of the whole window, frame and caption included.
 shot() { import -window "$1" "$SHOTS/$2.png"; }
 
+# client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
+# window, whose frame Wine draws itself: "LEFT TOP".
+client_origin() {
+  local outer ow oh cw ch border top
+  outer=$(xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
+  read -r ow oh <<<"$outer"
+  IFS=x read -r cw ch <<<"$2"
+  border=$(((ow - cw) / 2))
+  top=$((oh - ch - border))
+  [ "$border" -ge 0 ] && [ "$top" -ge 0 ] || fail "window $outer is smaller than a client area of $2"
+  echo "$border $top"
+}
+
 # compare_with_reference WINDOW REFERENCE: the window's client area (the window without
 # the frame Wine draws around it) against a reviewed picture of the Linux build; prints
 # how many pixels differ and fails when its size differs.
 compare_with_reference() {
-  local window=$1 reference=$REFERENCES/$2.png outer client border top differing
-  outer=$(xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
-  client=$(identify -format '%w %h' "$reference")
-  read -r ow oh <<<"$outer"
-  read -r cw ch <<<"$client"
-  border=$(((ow - cw) / 2))
-  top=$((oh - ch - border))
-  [ "$border" -ge 0 ] && [ "$top" -ge 0 ] || fail "window $outer is smaller than $2's client area $client"
-  import -window "$window" -crop "${cw}x${ch}+${border}+${top}" +repage "$SHOTS/$2.client.png"
+  local window=$1 reference=$REFERENCES/$2.png client left top differing
+  client=$(identify -format '%wx%h' "$reference")
+  read -r left top <<<"$(client_origin "$window" "$client")"
+  import -window "$window" -crop "$client+$left+$top" +repage "$SHOTS/$2.client.png"
   differing=$(compare -metric AE "$SHOTS/$2.client.png" "$reference" "$SHOTS/$2.diff.png" 2>&1 >/dev/null || true)
-  log "$2: $differing of $((cw * ch)) pixels differ from the Linux reference (diff: $SHOTS/$2.diff.png)"
+  log "$2: $differing of $((${client%x*} * ${client#*x})) pixels differ from the Linux reference (diff: $SHOTS/$2.diff.png)"
+}
+
+# look_geometry LOOK: sets the sizes and points of the look's windows (START_SIZE,
+# QUIZ_SIZE, AT_CONFIRM, ...) from its definitions, as the Linux scenarios read them.
+look_geometry() {
+  local assignments
+  assignments=$(wine "$BUILD/tests/e2e_look_geometry.exe" "$1" | tr -d '\r') || fail "no geometry for the look $1"
+  eval "$assignments"
+}
+
+# program_process: the Linux process that runs the Windows program started last (wine
+# runs it as its child, named by the program's file name).
+program_process() {
+  local pid=${PROGRAM_PIDS[-1]} child
+  while child=$(pgrep -P "$pid" | head -n 1) && [ -n "$child" ]; do
+    pid=$child
+  done
+  echo "$pid"
 }
