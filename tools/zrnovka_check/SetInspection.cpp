@@ -10,22 +10,47 @@ namespace {
 
 const fs::path PictureFolderName = "obr";
 
+// Where names differ in case only, the file system decides whether they are one file:
+// on Windows, or a FAT stick on Linux, the game opening "5.jpg" reads "5.JPG".
+bool GameOpens(const fs::path& file, const std::vector<fs::path>& neededFiles) {
+  return std::any_of(neededFiles.begin(), neededFiles.end(), [&](const fs::path& needed) {
+    std::error_code unknown;
+    return fs::equivalent(needed, file, unknown);
+  });
+}
+
 // A teacher who adds a photograph for a seed that the catalogue gives a placeholder in
 // that slot wonders why it never shows; listing such files answers that.
 std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::vector<TInspectedPicture>& pictures) {
   std::set<fs::path> needed;
-  for (const TInspectedPicture& picture : pictures)
+  std::vector<fs::path> neededFiles;
+  for (const TInspectedPicture& picture : pictures) {
     needed.insert(fs::path(picture.Needed.Path).lexically_normal());
+    neededFiles.push_back(folder / picture.Needed.Path);
+  }
 
   std::vector<std::string> unused;
+  std::vector<fs::path> listedIn{PictureFolderName}; // the folder listed at each depth
   std::error_code cannotList;
   for (fs::recursive_directory_iterator it(folder / PictureFolderName, cannotList), end; !cannotList && it != end;
        it.increment(cannotList)) {
+    listedIn.resize(static_cast<std::size_t>(it.depth()) + 1);
+    const fs::path relative = it->path().lexically_relative(folder).lexically_normal();
+    // On Windows a name holding ':' (from a zip, or a disk written on Linux) reads as a
+    // drive and a file on it, so the entry's path leaves the folder: no game opens it. It
+    // is listed by the name it has and never looked into.
+    if (relative.empty() || relative.has_root_name()) {
+      it.disable_recursion_pending();
+      unused.push_back(listedIn.back().string() + static_cast<char>(fs::path::preferred_separator) +
+                       it->path().string());
+      continue;
+    }
     std::error_code unknown;
+    if (it->is_directory(unknown))
+      listedIn.push_back(relative);
     if (!it->is_regular_file(unknown))
       continue;
-    const fs::path relative = it->path().lexically_relative(folder).lexically_normal();
-    if (!needed.contains(relative))
+    if (!needed.contains(relative) && !GameOpens(it->path(), neededFiles))
       unused.push_back(relative.string());
   }
   std::sort(unused.begin(), unused.end());
