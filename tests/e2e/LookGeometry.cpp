@@ -71,6 +71,18 @@ void PrintTextAreas(const TWindowDefinition& window) {
       continue;
     int x = 0, y = 0;
     Origin(window, row, x, y);
+    if (row.Kind == TControlKind::Label) {
+      // A label grows with its text, up to the right edge of what holds it.
+      int right = window.ClientWidth;
+      if (row.Parent != nullptr) {
+        const TControlRow& panel = Row(window, row.Parent);
+        int panelX = 0, panelY = 0;
+        Origin(window, panel, panelX, panelY);
+        right = panelX + panel.Width;
+      }
+      std::cout << x << " " << y << " " << std::max(row.Width, right - x) << " " << row.Height << "\n";
+      continue;
+    }
     if (row.Kind != TControlKind::Panel) {
       std::cout << x << " " << y << " " << row.Width << " " << row.Height << "\n";
       continue;
