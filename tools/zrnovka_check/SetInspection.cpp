@@ -1,6 +1,7 @@
 #include "SetInspection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <system_error>
 
@@ -11,23 +12,23 @@ namespace {
 const fs::path PictureFolderName = "obr";
 
 // Where names differ in case only, the file system decides whether they are one file:
-// on Windows, or a FAT stick on Linux, the game opening "5.jpg" reads "5.JPG".
-bool GameOpens(const fs::path& file, const std::vector<fs::path>& neededFiles) {
-  return std::any_of(neededFiles.begin(), neededFiles.end(), [&](const fs::path& needed) {
-    std::error_code unknown;
-    return fs::equivalent(needed, file, unknown);
-  });
+// on Windows, or a FAT stick on Linux, the game opening "5.jpg" reads "5.JPG". The game
+// asks for lower-case names only, so that is the one name to try.
+bool GameOpens(const fs::path& folder, const fs::path& relative, const std::set<fs::path>& needed) {
+  std::string lower = relative.string();
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::error_code unknown;
+  return lower != relative.string() && needed.contains(fs::path(lower)) &&
+         fs::equivalent(folder / lower, folder / relative, unknown);
 }
 
 // A teacher who adds a photograph for a seed that the catalogue gives a placeholder in
 // that slot wonders why it never shows; listing such files answers that.
 std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::vector<TInspectedPicture>& pictures) {
   std::set<fs::path> needed;
-  std::vector<fs::path> neededFiles;
-  for (const TInspectedPicture& picture : pictures) {
+  for (const TInspectedPicture& picture : pictures)
     needed.insert(fs::path(picture.Needed.Path).lexically_normal());
-    neededFiles.push_back(folder / picture.Needed.Path);
-  }
 
   std::vector<std::string> unused;
   std::vector<fs::path> listedIn{PictureFolderName}; // the folder listed at each depth
@@ -50,7 +51,7 @@ std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::v
       listedIn.push_back(relative);
     if (!it->is_regular_file(unknown))
       continue;
-    if (!needed.contains(relative) && !GameOpens(it->path(), neededFiles))
+    if (!needed.contains(relative) && !GameOpens(folder, relative, needed))
       unused.push_back(relative.string());
   }
   std::sort(unused.begin(), unused.end());
