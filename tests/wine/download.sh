@@ -2,7 +2,7 @@
 # Linux reference shows it, outside the text, and a whole game is played by Enter alone:
 # every answer empty (so wrong), every question confirmed, until the start page comes back
 # with the result. The references show the first seed's question; the game shows it once,
-# in its own turn.
+# in its own turn. A window manager stacks the result page above the quiz window.
 source "$(dirname "$0")/lib.sh" "$@"
 
 # A piece of the third picture box, where each seed has its own picture.
@@ -38,6 +38,7 @@ play_by_enter_until_the_result() {
   log "the game ended after $presses presses of Enter"
 }
 
+start_window_manager
 folder=$(unpack_download)
 for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   look=${program#seedquiz-}
@@ -48,25 +49,23 @@ for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   sleep 1 # the first paint
   shot "$start" "$look-start"
   compare_with_reference "$start" "$look-start-difficulty" "$look" start
+  activate "$start"
   press Return
   QUIZ=$(wait_window Zrnovka)
   wait_until "the start page to close" not window_shown "Start page"
+  activate "$QUIZ"
   read -r QUIZ_LEFT QUIZ_TOP <<<"$(client_origin "$QUIZ" "$QUIZ_SIZE")"
   sleep 1
   if [ -n "$AT_SPLASH_START" ]; then
     shot "$QUIZ" "$look-splash-panel"
     compare_with_reference "$QUIZ" "$look-quiz-splash-panel" "$look" quiz
     xdotool mousemove --window "$QUIZ" $((QUIZ_LEFT + ${AT_SPLASH_START% *})) $((QUIZ_TOP + ${AT_SPLASH_START#* })) click 1
-    # Without a window manager keys go to the window under the pointer: back to the middle
-    # of the screen, where every window of the program lies.
-    xdotool mousemove "$(($(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1] }') / 2))" \
-      "$(($(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[2] }') / 2))"
     sleep 1
   fi
   play_by_enter_until_the_result
-  # Without a window manager the start page comes back beneath the quiz window, which
-  # Wine keeps above it (raising it, or moving the quiz window away, does not show it):
-  # the picture shows what is on top, and is not compared.
-  shot "$(visible_window "Start page")" "$look-result"
+  start=$(visible_window "Start page")
+  sleep 1
+  shot "$start" "$look-result"
+  compare_with_reference "$start" "$look-start-result" "$look" start
   stop_programs
 done

@@ -16,13 +16,15 @@ PROGRAM_PIDS=()
 
 log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$SCENARIO" "$*"; }
 fail() {
-  log "FAILED: $*"
+  log "FAILED: $*" >&2 # seen also when failing inside $(...)
   import -window root "$SHOTS/$SCENARIO-failure.png" 2>/dev/null || true
   exit 1
 }
+WM_PID=
 cleanup() {
   local pid
   for pid in "${PROGRAM_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -36,6 +38,15 @@ wait_until() {
     [ "$SECONDS" -lt "$deadline" ] || fail "waited ${WAIT_LIMIT} s for $what"
     sleep 0.2
   done
+}
+
+# A window manager stacks the windows as Windows does: without one, Wine keeps the quiz
+# window above the start page that comes back with the result.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_window_manager() {
+  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  wait_until "the window manager to start" wm_running
 }
 
 # The download unpacked as a teacher unpacks it: prints the program folder.
@@ -66,6 +77,8 @@ wait_window() {
 }
 
 press() { xdotool key --clearmodifiers "$@"; }
+# Under a window manager, a window is given the keyboard as a person's click gives it.
+activate() { timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true; }
 
 # shot WINDOW NAME: a picture of the whole window, frame and caption included.
 shot() { import -window "$1" "$SHOTS/$2.png"; }
