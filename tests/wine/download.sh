@@ -59,7 +59,12 @@ for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   if [ -n "$AT_SPLASH_START" ]; then
     shot "$QUIZ" "$look-splash-panel"
     compare_with_reference "$QUIZ" "$look-quiz-splash-panel" "$look" quiz
+    # The pointer goes back where it was: without a window manager, in the scenarios that
+    # follow, keys go to the window under it.
+    pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
     xdotool mousemove --window "$QUIZ" $((QUIZ_LEFT + ${AT_SPLASH_START% *})) $((QUIZ_TOP + ${AT_SPLASH_START#* })) click 1
+    # shellcheck disable=SC2086  # the point is two words on purpose
+    xdotool mousemove $pointer
     sleep 1
   fi
   play_by_enter_until_the_result

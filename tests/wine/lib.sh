@@ -24,7 +24,13 @@ WM_PID=
 cleanup() {
   local pid
   for pid in "${PROGRAM_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    # The keyboard back to whatever window is under the pointer, as before the window
+    # manager, for the scenarios that follow.
+    xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')" 2>/dev/null || true
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
