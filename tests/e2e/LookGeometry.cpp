@@ -4,10 +4,15 @@
 // the drop-down list's rows. Read from the looks' definitions, so a changed look changes
 // the scenarios with it.
 //
-// Usage: e2e_look_geometry LOOK
+// With a window ("start" or "quiz"), it prints instead where that window may show text, a
+// rectangle "LEFT TOP WIDTH HEIGHT" a line: pictures of the window taken on another system
+// may differ there by the fonts alone, and nowhere else.
+//
+// Usage: e2e_look_geometry LOOK [start|quiz]
 
 #include "LookBoxes.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -55,15 +60,56 @@ std::string SizeOf(const TWindowDefinition& window) {
   return std::to_string(window.ClientWidth) + "x" + std::to_string(window.ClientHeight);
 }
 
+// A panel's caption sits on its top edge, as wide as its text, spaces too: generously,
+// three quarters of the character height a character, and room for a counter the program
+// puts there.
+constexpr int CaptionCharacters = 12;
+
+void PrintTextAreas(const TWindowDefinition& window) {
+  for (const TControlRow& row : window.Controls) {
+    if (row.Kind == TControlKind::PictureBox)
+      continue;
+    int x = 0, y = 0;
+    Origin(window, row, x, y);
+    if (row.Kind == TControlKind::Label) {
+      // A label grows with its text, up to the right edge of what holds it.
+      int right = window.ClientWidth;
+      if (row.Parent != nullptr) {
+        const TControlRow& panel = Row(window, row.Parent);
+        int panelX = 0, panelY = 0;
+        Origin(window, panel, panelX, panelY);
+        right = panelX + panel.Width;
+      }
+      std::cout << x << " " << y << " " << std::max(row.Width, right - x) << " " << row.Height << "\n";
+      continue;
+    }
+    if (row.Kind != TControlKind::Panel) {
+      std::cout << x << " " << y << " " << row.Width << " " << row.Height << "\n";
+      continue;
+    }
+    const std::string_view caption = row.Text; // the program may give an empty one its own
+    const int height = row.Font.PixelSize > 0      ? row.Font.PixelSize
+                       : window.Font.PixelSize > 0 ? window.Font.PixelSize
+                                                   : 16;
+    const int characters = std::max<int>(static_cast<int>(caption.size()), CaptionCharacters);
+    std::cout << x << " " << y << " " << std::min(row.Width, 8 + characters * height * 3 / 4) << " " << height * 3 / 2
+              << "\n";
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: e2e_look_geometry LOOK\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: e2e_look_geometry LOOK [start|quiz]\n";
     return 2;
   }
   try {
     const TLook& look = LookNamed(argv[1]);
+    if (argc == 3) {
+      PrintTextAreas(std::string_view(argv[2]) == "start" ? look.StartPage : look.QuizWindow);
+      return 0;
+    }
     const TWindowDefinition& start = look.StartPage;
     const TWindowDefinition& quiz = look.QuizWindow;
     const TControlRow& list = Row(quiz, "ComboBox1");

@@ -1,41 +1,76 @@
-# Unpacked from the zip and started in its own folder, each look opens its start page as
-# the Linux reference shows it, and a whole game is played by Enter alone: every answer
-# empty (so wrong), every question confirmed, until the start page comes back with the
-# result.
+# Unpacked from the zip and started in its own folder, each look shows every window as the
+# Linux reference shows it, outside the text, and a whole game is played by Enter alone:
+# every answer empty (so wrong), every question confirmed, until the start page comes back
+# with the result. The references show the first seed's question; the game shows it once,
+# in its own turn. A window manager stacks the result page above the quiz window.
 source "$(dirname "$0")/lib.sh" "$@"
 
-# Enter, slowly enough that no key falls into a question's load (it would be dropped).
+# A piece of the third picture box, where each seed has its own picture.
+seed_patch() { import -window "$QUIZ" -crop "40x40+$((QUIZ_LEFT + ${AT_SLOT3% *} - 20))+$((QUIZ_TOP + ${AT_SLOT3#* } - 20))" +repage "$1"; }
+first_seed_showing() {
+  seed_patch "$WORK/patch.png"
+  [ "$(compare -metric AE "$WORK/patch.png" "$WORK/first-seed.png" null: 2>&1)" = 0 ]
+}
+
+# Enter, slowly enough that no key falls into a question's load (it would be dropped);
+# the first seed's question and its correction are held against the references.
 play_by_enter_until_the_result() {
-  local presses=0
+  local presses=0 compared=no
+  convert "$REFERENCES/$look-quiz-question-list.png" -crop "40x40+$((${AT_SLOT3% *} - 20))+$((${AT_SLOT3#* } - 20))" \
+    +repage "$WORK/first-seed.png"
   until window_shown "Start page"; do
     [ "$presses" -lt 200 ] || fail "200 presses of Enter did not end the game"
+    if [ "$compared" = no ] && first_seed_showing; then
+      sleep 1
+      compare_with_reference "$QUIZ" "$look-quiz-question-list" "$look" quiz
+      shot "$QUIZ" "$look-quiz"
+      press Return
+      sleep 1
+      compare_with_reference "$QUIZ" "$look-quiz-correction" "$look" quiz
+      shot "$QUIZ" "$look-correction"
+      compared=yes
+    fi
     press Return
     presses=$((presses + 1))
-    sleep 0.4
+    sleep 0.6
   done
+  [ "$compared" = yes ] || fail "the first seed's question never showed"
   log "the game ended after $presses presses of Enter"
 }
 
+start_window_manager
 folder=$(unpack_download)
 for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   look=${program#seedquiz-}
+  look_geometry "$look"
   [ -f "$folder/$program.exe" ] || fail "the zip has no $program.exe"
   start_program "$folder" "$program.exe"
   start=$(wait_window "Start page")
   sleep 1 # the first paint
   shot "$start" "$look-start"
-  compare_with_reference "$start" "$look-start-difficulty"
+  compare_with_reference "$start" "$look-start-difficulty" "$look" start
+  activate "$start"
   press Return
-  quiz=$(wait_window Zrnovka)
+  QUIZ=$(wait_window Zrnovka)
   wait_until "the start page to close" not window_shown "Start page"
+  activate "$QUIZ"
+  read -r QUIZ_LEFT QUIZ_TOP <<<"$(client_origin "$QUIZ" "$QUIZ_SIZE")"
   sleep 1
-  shot "$quiz" "$look-quiz"
+  if [ -n "$AT_SPLASH_START" ]; then
+    shot "$QUIZ" "$look-splash-panel"
+    compare_with_reference "$QUIZ" "$look-quiz-splash-panel" "$look" quiz
+    # The pointer goes back where it was: without a window manager, in the scenarios that
+    # follow, keys go to the window under it.
+    pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
+    xdotool mousemove --window "$QUIZ" $((QUIZ_LEFT + ${AT_SPLASH_START% *})) $((QUIZ_TOP + ${AT_SPLASH_START#* })) click 1
+    # shellcheck disable=SC2086  # the point is two words on purpose
+    xdotool mousemove $pointer
+    sleep 1
+  fi
   play_by_enter_until_the_result
   start=$(visible_window "Start page")
-  # Without a window manager the start page may come back beneath the quiz window.
-  xdotool windowraise "$start"
   sleep 1
   shot "$start" "$look-result"
-  compare_with_reference "$start" "$look-start-result"
+  compare_with_reference "$start" "$look-start-result" "$look" start
   stop_programs
 done

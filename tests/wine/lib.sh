@@ -16,13 +16,21 @@ PROGRAM_PIDS=()
 
 log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$SCENARIO" "$*"; }
 fail() {
-  log "FAILED: $*"
+  log "FAILED: $*" >&2 # seen also when failing inside $(...)
   import -window root "$SHOTS/$SCENARIO-failure.png" 2>/dev/null || true
   exit 1
 }
+WM_PID=
 cleanup() {
   local pid
   for pid in "${PROGRAM_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    # The keyboard back to whatever window is under the pointer, as before the window
+    # manager, for the scenarios that follow.
+    xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')" 2>/dev/null || true
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -36,6 +44,15 @@ wait_until() {
     [ "$SECONDS" -lt "$deadline" ] || fail "waited ${WAIT_LIMIT} s for $what"
     sleep 0.2
   done
+}
+
+# A window manager stacks the windows as Windows does: without one, Wine keeps the quiz
+# window above the start page that comes back with the result.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_window_manager() {
+  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  wait_until "the window manager to start" wm_running
 }
 
 # The download unpacked as a teacher unpacks it: prints the program folder.
@@ -66,23 +83,61 @@ wait_window() {
 }
 
 press() { xdotool key --clearmodifiers "$@"; }
+# Under a window manager, a window is given the keyboard as a person's click gives it.
+activate() { timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true; }
 
 # shot WINDOW NAME: a picture of the whole window, frame and caption included.
 shot() { import -window "$1" "$SHOTS/$2.png"; }
 
-# compare_with_reference WINDOW REFERENCE: the window's client area (the window without
-# the frame Wine draws around it) against a reviewed picture of the Linux build; prints
-# how many pixels differ and fails when its size differs.
-compare_with_reference() {
-  local window=$1 reference=$REFERENCES/$2.png outer client border top differing
-  outer=$(xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
-  client=$(identify -format '%w %h' "$reference")
+# client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
+# window, whose frame Wine draws itself: "LEFT TOP".
+client_origin() {
+  local outer ow oh cw ch border top
+  outer=$(xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
   read -r ow oh <<<"$outer"
-  read -r cw ch <<<"$client"
+  IFS=x read -r cw ch <<<"$2"
   border=$(((ow - cw) / 2))
   top=$((oh - ch - border))
-  [ "$border" -ge 0 ] && [ "$top" -ge 0 ] || fail "window $outer is smaller than $2's client area $client"
-  import -window "$window" -crop "${cw}x${ch}+${border}+${top}" +repage "$SHOTS/$2.client.png"
-  differing=$(compare -metric AE "$SHOTS/$2.client.png" "$reference" "$SHOTS/$2.diff.png" 2>&1 >/dev/null || true)
-  log "$2: $differing of $((cw * ch)) pixels differ from the Linux reference (diff: $SHOTS/$2.diff.png)"
+  [ "$border" -ge 0 ] && [ "$top" -ge 0 ] || fail "window $outer is smaller than a client area of $2"
+  echo "$border $top"
+}
+
+# compare_with_reference WINDOW REFERENCE LOOK start|quiz: the window's client area (the
+# window without the frame Wine draws around it) against a reviewed picture of the Linux
+# build. Fonts differ between the systems, so the text may differ; everything else -
+# frames, pictures, panels - must match to the pixel. Prints how many pixels differ in
+# the text and outside it.
+compare_with_reference() {
+  local window=$1 reference=$REFERENCES/$2.png client left top all outside x y w h
+  local mask=(-fill black) # over every place the window may show text
+  client=$(identify -format '%wx%h' "$reference")
+  read -r left top <<<"$(client_origin "$window" "$client")"
+  import -window "$window" -crop "$client+$left+$top" +repage "$SHOTS/$2.client.png"
+  all=$(compare -metric AE "$SHOTS/$2.client.png" "$reference" "$SHOTS/$2.diff.png" 2>&1 >/dev/null || true)
+  while read -r x y w h; do
+    mask+=(-draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
+  done < <(wine "$BUILD/tests/e2e_look_geometry.exe" "$3" "$4" | tr -d '\r')
+  convert "$SHOTS/$2.client.png" "${mask[@]}" "$WORK/outside.png"
+  convert "$reference" "${mask[@]}" "$WORK/reference-outside.png"
+  outside=$(compare -metric AE "$WORK/outside.png" "$WORK/reference-outside.png" "$SHOTS/$2.outside-diff.png" 2>&1 >/dev/null || true)
+  log "$2: $all of $((${client%x*} * ${client#*x})) pixels differ from the Linux reference, $outside of them outside the text (diff: $SHOTS/$2.diff.png)"
+  [ "$outside" = 0 ] || fail "$2 differs from the Linux reference outside the text (see $SHOTS/$2.outside-diff.png)"
+}
+
+# look_geometry LOOK: sets the sizes and points of the look's windows (START_SIZE,
+# QUIZ_SIZE, AT_CONFIRM, ...) from its definitions, as the Linux scenarios read them.
+look_geometry() {
+  local assignments
+  assignments=$(wine "$BUILD/tests/e2e_look_geometry.exe" "$1" | tr -d '\r') || fail "no geometry for the look $1"
+  eval "$assignments"
+}
+
+# program_process: the Linux process that runs the Windows program started last (wine
+# runs it as its child, named by the program's file name).
+program_process() {
+  local pid=${PROGRAM_PIDS[-1]} child
+  while child=$(pgrep -P "$pid" | head -n 1) && [ -n "$child" ]; do
+    pid=$child
+  done
+  echo "$pid"
 }

@@ -1,5 +1,7 @@
 #include "FindingText.h"
 
+#include "FixCommands.h"
+
 #include <algorithm>
 
 namespace {
@@ -61,21 +63,22 @@ const char* const SaveAgainFromOriginal = "uložte obrázek znovu z původní fo
 } // namespace
 
 TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection, const std::string& path,
-                            const TSlotBox& box) {
+                            const TSlotBox& box, TShell shell) {
+  const auto remake = [&](const std::string& posixCommand) { return RemakeCommand(shell, path, posixCommand); };
   switch (finding) {
   case TFinding::Missing:
     if (inspection.SameNameOtherCase)
       return {"Soubor chybí. Je tu " + Quoted(*inspection.SameNameOtherCase) +
                   ", jenže hra rozlišuje velká a malá písmena.",
-              "mv " + path.substr(0, path.rfind('/') + 1) + *inspection.SameNameOtherCase + " " + path};
+              RenameCommand(shell, path, *inspection.SameNameOtherCase)};
     return {"Soubor chybí.", "uložte sem obrázek JPEG s tímto jménem"};
   case TFinding::DanglingLink:
     return {"Je to odkaz na " + Quoted(inspection.LinkTarget) + ", který neexistuje.",
             "opravte odkaz, nebo místo něj uložte samotný obrázek"};
   case TFinding::LinkLoop:
     return {"Je to odkaz, který vede v kruhu zpět sám na sebe.", "místo odkazu uložte samotný obrázek"};
-  case TFinding::NoAccess: return {"Do složky, ve které leží, nemáte přístup.", "chmod -R a+rX obr"};
-  case TFinding::Unreadable: return {"Nemáte oprávnění soubor číst.", "chmod a+r " + path};
+  case TFinding::NoAccess: return {"Do složky, ve které leží, nemáte přístup.", FolderReadableCommand(shell)};
+  case TFinding::Unreadable: return {"Nemáte oprávnění soubor číst.", FileReadableCommand(shell, path)};
   case TFinding::ReadError:
     return {"Soubor nejde přečíst (" + inspection.SystemError + "); disk nebo kopie může být vadná.", CopyAgain};
   case TFinding::Folder:
@@ -91,20 +94,20 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
     if (inspection.ForeignFormat == "PDF")
       return {"Není to obrázek JPEG, ale dokument PDF.", "nahraďte ho fotografií uloženou jako JPEG"};
     return {"Není to obrázek JPEG, ale " + inspection.ForeignFormat + ", jen má příponu .jpg.",
-            ConvertCommand(inspection.ForeignFormat, path)};
+            remake(ConvertCommand(inspection.ForeignFormat, path))};
   case TFinding::PrintColours:
     return {"Barvy jsou uložené pro tiskárnu (CMYK); hra umí jen barvy pro obrazovku (RGB).",
-            "convert " + path + " -colorspace sRGB -quality 90 " + path};
+            remake("convert " + path + " -colorspace sRGB -quality 90 " + path)};
   case TFinding::UnusualPrecision:
     return {"Obrázek má " + std::to_string(inspection.Precision) + " bitů na barvu; hra umí jen obvyklých 8.",
-            "convert " + path + " -depth 8 -quality 90 " + path};
+            remake("convert " + path + " -depth 8 -quality 90 " + path)};
   case TFinding::UnsupportedCoding:
     return {"Je to " + CodingName(inspection.FrameMarker.value_or(0)) + ", a ten hra neumí.", SaveAgainFromOriginal};
   case TFinding::HeaderCut:
     return {"Soubor končí hned na začátku, ještě před obrázkem; nejspíš se nedokopíroval.", CopyAgain};
   case TFinding::TooManyPixels:
     return {"Obrázek je obrovský (" + SizeText(inspection.Picture) + " pixelů); tolik jich hra nenačte.",
-            ShrinkCommand(path, box)};
+            remake(ShrinkCommand(path, box))};
   case TFinding::Refused: return {"Obrázek je poškozený.", SaveAgainFromOriginal};
   case TFinding::CouldNotCheck: return {"Soubor se nepodařilo zkontrolovat (" + inspection.SystemError + ").", {}};
   case TFinding::BreaksOff:
@@ -116,28 +119,28 @@ TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection,
   case TFinding::NotBaseline:
     return {"Je to " + CodingName(inspection.FrameMarker.value_or(0)) +
                 "; hra ho ukáže, ale obyčejný JPEG (baseline) načte rychleji.",
-            "convert " + path + " -interlace none " + path};
+            remake("convert " + path + " -interlace none " + path)};
   case TFinding::Rotated:
     return {"Fotoaparát ho uložil otočený a jen poznámkou v souboru (EXIF) říká, jak ho narovnat; "
             "hra poznámku nečte a ukáže ho " +
                 HowItShows(inspection.ExifOrientation) + ".",
-            "exiftran -ai " + path};
+            remake("exiftran -ai " + path)};
   case TFinding::Oversized:
     return {"Je zbytečně velký: " + SizeText(inspection.Picture) + " pixelů, " +
                 std::to_string(inspection.TimesTheShownPixels) + "krát víc, než ukáže jeho rámeček " +
                 SizeText(box.Size) + "; zdržuje načítání otázky.",
-            ShrinkCommand(path, box)};
+            remake(ShrinkCommand(path, box))};
   case TFinding::PartlyShown:
     return {"Rámeček " + SizeText(box.Size) + " kreslí obrázek ve skutečné velikosti od levého horního rohu: z " +
                 SizeText(inspection.Picture) + " pixelů ukáže jen levý horní roh (" +
                 PercentOf(std::min(box.Size.Width, inspection.Picture.Width), inspection.Picture.Width) + " šířky a " +
                 PercentOf(std::min(box.Size.Height, inspection.Picture.Height), inspection.Picture.Height) +
                 " výšky), střed fotografie ne.",
-            ShrinkCommand(path, box)};
+            remake(ShrinkCommand(path, box))};
   case TFinding::BoxLeftEmpty:
     return {"Obrázek " + SizeText(inspection.Picture) + " je menší než rámeček " + SizeText(box.Size) +
                 ", který ho kreslí ve skutečné velikosti od levého horního rohu; zbytek rámečku zůstane prázdný.",
-            ShrinkCommand(path, box)};
+            remake(ShrinkCommand(path, box))};
   }
   return {};
 }

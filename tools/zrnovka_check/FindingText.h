@@ -3,17 +3,19 @@
 // command or step that puts it right.
 
 #include "FileInspection.h"
+#include "FixCommands.h"
 
 #include <string>
 
 struct TFindingText {
   std::string Cause; // one or two sentences
-  std::string Fix;   // a command to run in the checked folder, or what to do; may be empty
+  std::string Fix;   // commands to run in the checked folder, one a line, or what to do; may be empty
 };
 
-// path: the file as the game names it ("obr/0/7.jpg"); box: the box it is judged against.
+// path: the file as the game names it ("obr/0/7.jpg"); box: the box it is judged against;
+// shell: the one the fix's commands are for.
 TFindingText ExplainFinding(TFinding finding, const TFileInspection& inspection, const std::string& path,
-                            const TSlotBox& box);
+                            const TSlotBox& box, TShell shell = HostShell);
 
 // A few words for the list of every file: "v pořádku", or each finding's short name.
 std::string ShortState(const TFileInspection& inspection);

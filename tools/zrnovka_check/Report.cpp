@@ -2,11 +2,11 @@
 
 #include "CzechWording.h"
 #include "FindingText.h"
+#include "FixCommands.h"
 #include "PrintableText.h"
 #include "SeedCatalogue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <string_view>
 
@@ -71,25 +71,12 @@ std::string FolderCause(const std::string& name, const TEntry& entry) {
   return {};
 }
 
-// A folder name as a shell reads it: quoted unless it is plain.
-std::string ShellWord(const std::string& word) {
-  const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-+,").find(c) != std::string_view::npos;
-  });
-  if (plain)
-    return word;
-  std::string quoted = "'";
-  for (const char c : word)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // When obr itself is not there, no file needs listing: one line says it all.
-void WritePictureFolderProblem(TReportWriter& out, const TSetInspection& set) {
+void WritePictureFolderProblem(TReportWriter& out, const TSetInspection& set, TShell shell) {
   if (set.LooksLikePictureFolder) {
     std::string parent = set.Folder.parent_path().string();
     out.Line("Tahle složka je sama složkou obr: hra se spouští ze složky nad ní (zkontrolujte ji: zrnovka-check " +
-             ShellWord(parent.empty() ? std::string("..") : parent) + ").");
+             ShellWord(shell, parent.empty() ? std::string("..") : parent) + ").");
   } else if (set.PictureFolder.Kind == TEntryKind::Missing) {
     out.Line("Ve složce není složka obr, takže hra tu nenajde žádný obrázek.");
   } else {
@@ -108,7 +95,18 @@ std::string Verdict(std::int64_t stopping, std::int64_t warned) {
   return "Všechny obrázky jsou v pořádku.";
 }
 
-void WriteFile(TReportWriter& out, const TInspectedPicture& picture, bool stopping) {
+// A fix of several commands has one a line, under each other.
+void WriteFix(TReportWriter& out, const std::string& fix) {
+  std::string_view label = "    Oprava: ";
+  for (std::size_t start = 0; start < fix.size();) {
+    const std::size_t end = std::min(fix.find('\n', start), fix.size());
+    out.Line(std::string(label) + fix.substr(start, end - start));
+    label = "            ";
+    start = end + 1;
+  }
+}
+
+void WriteFile(TReportWriter& out, const TInspectedPicture& picture, bool stopping, TShell shell) {
   const TFileInspection& inspection = picture.Inspection;
   const TSlotBox box = LargestBoxOfSlot(picture.Needed.Slots.front());
   const std::string what =
@@ -118,17 +116,16 @@ void WriteFile(TReportWriter& out, const TInspectedPicture& picture, bool stoppi
   for (const TFinding finding : inspection.Findings) {
     if (StopsTheGame(finding) != stopping)
       continue;
-    const TFindingText text = ExplainFinding(finding, inspection, picture.Needed.Path, box);
+    const TFindingText text = ExplainFinding(finding, inspection, picture.Needed.Path, box, shell);
     out.Line("    " + text.Cause);
     if (stopping && !quoted && !inspection.LoadError.empty())
       out.Line("    Hra ohlásí: „" + inspection.LoadError + "“");
     quoted = true;
-    if (!text.Fix.empty())
-      out.Line("    Oprava: " + text.Fix);
+    WriteFix(out, text.Fix);
   }
 }
 
-void WriteFolderProblem(TReportWriter& out, const TSetInspection& set, const TFolderProblem& problem) {
+void WriteFolderProblem(TReportWriter& out, const TSetInspection& set, const TFolderProblem& problem, TShell shell) {
   std::int64_t files = 0;
   std::string firstError;
   for (const TInspectedPicture& picture : set.Pictures) {
@@ -140,9 +137,9 @@ void WriteFolderProblem(TReportWriter& out, const TSetInspection& set, const TFo
   out.Line("  " + problem.Path + "/ (" + Counted(files, "soubor", "soubory", "souborů") + ")");
   out.Line("    " + FolderCause(problem.Path, problem.Entry));
   out.Line("    Hra ohlásí u každého z nich chybu jako: „" + firstError + "“");
-  out.Line(problem.Entry.Kind == TEntryKind::NoAccess
-               ? "    Oprava: chmod -R a+rX obr"
-               : "    Oprava: vytvořte složku " + problem.Path + " a uložte do ní obrázky");
+  WriteFix(out, problem.Entry.Kind == TEntryKind::NoAccess
+                    ? FolderReadableCommand(shell)
+                    : "vytvořte složku " + problem.Path + " a uložte do ní obrázky");
 }
 
 void WriteEveryFile(TReportWriter& out, const TSetInspection& set) {
@@ -171,7 +168,7 @@ std::string FormatReport(const TSetInspection& set, const TReportOptions& option
   TReportWriter out;
   out.Line("Kontrola obrázků hry Zrnovka ve složce " + FolderShown(set));
   if (!set.HasPictureFolder()) {
-    WritePictureFolderProblem(out, set);
+    WritePictureFolderProblem(out, set, options.Shell);
     return out.Text();
   }
 
@@ -194,17 +191,17 @@ std::string FormatReport(const TSetInspection& set, const TReportOptions& option
     out.Line();
     out.Line("Nelze načíst:");
     for (const TFolderProblem& problem : set.SlotFolderProblems)
-      WriteFolderProblem(out, set, problem);
+      WriteFolderProblem(out, set, problem, options.Shell);
     for (const TInspectedPicture& picture : set.Pictures)
       if (!picture.Inspection.CanBeLoaded() && !set.FolderProblemOf(picture))
-        WriteFile(out, picture, true);
+        WriteFile(out, picture, true, options.Shell);
   }
   if (warned > 0) {
     out.Line();
     out.Line("S upozorněním (hra je ukáže, ale ne tak, jak mají vypadat):");
     for (const TInspectedPicture& picture : set.Pictures)
       if (!picture.Inspection.IsFine() && picture.Inspection.CanBeLoaded())
-        WriteFile(out, picture, false);
+        WriteFile(out, picture, false, options.Shell);
   }
   if (!set.UnusedFiles.empty()) {
     out.Line();

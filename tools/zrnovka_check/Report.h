@@ -3,12 +3,14 @@
 // needs attention with its cause and its fix, then files no game reads; every file with
 // its state only when asked for.
 
+#include "FixCommands.h"
 #include "SetInspection.h"
 
 #include <string>
 
 struct TReportOptions {
   bool ListEveryFile = false;
+  TShell Shell = HostShell; // the fixes' commands are for it
 };
 
 std::string FormatReport(const TSetInspection& set, const TReportOptions& options = {});

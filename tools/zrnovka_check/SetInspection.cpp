@@ -1,6 +1,7 @@
 #include "SetInspection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <system_error>
 
@@ -10,6 +11,18 @@ namespace {
 
 const fs::path PictureFolderName = "obr";
 
+// Where names differ in case only, the file system decides whether they are one file:
+// on Windows, or a FAT stick on Linux, the game opening "5.jpg" reads "5.JPG". The game
+// asks for lower-case names only, so that is the one name to try.
+bool GameOpens(const fs::path& folder, const fs::path& relative, const std::set<fs::path>& needed) {
+  std::string lower = relative.string();
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::error_code unknown;
+  return lower != relative.string() && needed.contains(fs::path(lower)) &&
+         fs::equivalent(folder / lower, folder / relative, unknown);
+}
+
 // A teacher who adds a photograph for a seed that the catalogue gives a placeholder in
 // that slot wonders why it never shows; listing such files answers that.
 std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::vector<TInspectedPicture>& pictures) {
@@ -18,14 +31,27 @@ std::vector<std::string> FilesNoGameAsksFor(const fs::path& folder, const std::v
     needed.insert(fs::path(picture.Needed.Path).lexically_normal());
 
   std::vector<std::string> unused;
+  std::vector<fs::path> listedIn{PictureFolderName}; // the folder listed at each depth
   std::error_code cannotList;
   for (fs::recursive_directory_iterator it(folder / PictureFolderName, cannotList), end; !cannotList && it != end;
        it.increment(cannotList)) {
+    listedIn.resize(static_cast<std::size_t>(it.depth()) + 1);
+    const fs::path relative = it->path().lexically_relative(folder).lexically_normal();
+    // On Windows a name holding ':' (from a zip, or a disk written on Linux) reads as a
+    // drive and a file on it, so the entry's path leaves the folder: no game opens it. It
+    // is listed by the name it has and never looked into.
+    if (relative.empty() || relative.has_root_name()) {
+      it.disable_recursion_pending();
+      unused.push_back(listedIn.back().string() + static_cast<char>(fs::path::preferred_separator) +
+                       it->path().string());
+      continue;
+    }
     std::error_code unknown;
+    if (it->is_directory(unknown))
+      listedIn.push_back(relative);
     if (!it->is_regular_file(unknown))
       continue;
-    const fs::path relative = it->path().lexically_relative(folder).lexically_normal();
-    if (!needed.contains(relative))
+    if (!needed.contains(relative) && !GameOpens(folder, relative, needed))
       unused.push_back(relative.string());
   }
   std::sort(unused.begin(), unused.end());
