@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_WINDOWS_BUILD_DIR:-$root/build-windows}
 cache=${ZRNOVKA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrnovka-windows}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
-jobs=${ZRNOVKA_WINDOWS_JOBS:-2}
+jobs=${ZRNOVKA_WINDOWS_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh" windows
 # shellcheck source=scripts/fetch-source.sh

@@ -21,11 +21,9 @@ play_by_enter_until_the_result() {
   until window_shown "Start page"; do
     [ "$presses" -lt 200 ] || fail "200 presses of Enter did not end the game"
     if [ "$compared" = no ] && first_seed_showing; then
-      sleep 1
       compare_with_reference "$QUIZ" "$look-quiz-question-list" "$look" quiz
       shot "$QUIZ" "$look-quiz"
       press Return
-      sleep 1
       compare_with_reference "$QUIZ" "$look-quiz-correction" "$look" quiz
       shot "$QUIZ" "$look-correction"
       compared=yes
@@ -46,19 +44,17 @@ for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   [ -f "$folder/$program.exe" ] || fail "the zip has no $program.exe"
   start_program "$folder" "$program.exe"
   start=$(wait_window "Start page")
-  sleep 1 # the first paint
-  shot "$start" "$look-start"
   compare_with_reference "$start" "$look-start-difficulty" "$look" start
+  shot "$start" "$look-start"
   activate "$start"
   press Return
   QUIZ=$(wait_window Zrnovka)
   wait_until "the start page to close" not window_shown "Start page"
   activate "$QUIZ"
   read -r QUIZ_LEFT QUIZ_TOP <<<"$(client_origin "$QUIZ" "$QUIZ_SIZE")"
-  sleep 1
   if [ -n "$AT_SPLASH_START" ]; then
-    shot "$QUIZ" "$look-splash-panel"
     compare_with_reference "$QUIZ" "$look-quiz-splash-panel" "$look" quiz
+    shot "$QUIZ" "$look-splash-panel"
     # The pointer goes back where it was: without a window manager, in the scenarios that
     # follow, keys go to the window under it.
     pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
@@ -69,8 +65,7 @@ for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
   fi
   play_by_enter_until_the_result
   start=$(visible_window "Start page")
-  sleep 1
-  shot "$start" "$look-result"
   compare_with_reference "$start" "$look-start-result" "$look" start
+  shot "$start" "$look-result"
   stop_programs
 done

@@ -8,16 +8,16 @@ set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD 
 trap 'set_dpi 96; cleanup' EXIT
 
 window_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
-# expect_scaled WINDOW CLIENT-SIZE PERCENT: the window is at least the client size scaled
-# (Wine may draw a frame around it), and not a frame's width more.
-expect_scaled() {
+# scaled WINDOW CLIENT-SIZE PERCENT: the window is at least the client size scaled (Wine
+# may draw a frame around it), and not a frame's width more.
+scaled() {
   local actual width height
   actual=$(window_size "$1")
   width=$((${2%x*} * $3 / 100)) height=$((${2#*x} * $3 / 100))
   [ "${actual%x*}" -ge "$width" ] && [ "${actual#*x}" -ge "$height" ] &&
-    [ "${actual%x*}" -le $((width + 16)) ] && [ "${actual#*x}" -le $((height + 48)) ] ||
-    fail "at $3 % a window of client size $2 is $actual, not about ${width}x$height"
+    [ "${actual%x*}" -le $((width + 16)) ] && [ "${actual#*x}" -le $((height + 48)) ]
 }
+expect_scaled() { wait_until "a window of client size $2 drawn at $3 % (first seen as $(window_size "$1"))" scaled "$@"; }
 
 look_geometry panels
 folder=$(unpack_download)
@@ -25,14 +25,13 @@ for percent in 125 150 200; do
   set_dpi $((96 * percent / 100))
   start_program "$folder" seedquiz-panels.exe
   start=$(wait_window "Start page")
-  sleep 1
+  sleep 1 # before Enter: Wine shows no sign of when the new window takes the keyboard
   expect_scaled "$start" "$START_SIZE" "$percent"
   start_size=$(window_size "$start")
   shot "$start" "panels-start-$percent"
   press Return
   quiz=$(wait_window Zrnovka)
   wait_until "the start page to close" not window_shown "Start page"
-  sleep 1
   expect_scaled "$quiz" "$QUIZ_SIZE" "$percent"
   shot "$quiz" "panels-quiz-$percent"
   log "at $percent % the start page is $start_size, the quiz window $(window_size "$quiz")"

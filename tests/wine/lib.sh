@@ -105,21 +105,27 @@ client_origin() {
 # compare_with_reference WINDOW REFERENCE LOOK start|quiz: the window's client area (the
 # window without the frame Wine draws around it) against a reviewed picture of the Linux
 # build. Fonts differ between the systems, so the text may differ; everything else -
-# frames, pictures, panels - must match to the pixel. Prints how many pixels differ in
-# the text and outside it.
+# frames, pictures, panels - must match to the pixel. A window still painting is looked
+# at again until it matches or the wait runs out. Prints how many pixels differ in the
+# text and outside it.
 compare_with_reference() {
   local window=$1 reference=$REFERENCES/$2.png client left top all outside x y w h
   local mask=(-fill black) # over every place the window may show text
+  local deadline=$((SECONDS + WAIT_LIMIT))
   client=$(identify -format '%wx%h' "$reference")
-  read -r left top <<<"$(client_origin "$window" "$client")"
-  import -window "$window" -crop "$client+$left+$top" +repage "$SHOTS/$2.client.png"
-  all=$(compare -metric AE "$SHOTS/$2.client.png" "$reference" "$SHOTS/$2.diff.png" 2>&1 >/dev/null || true)
   while read -r x y w h; do
     mask+=(-draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
   done < <(wine "$BUILD/tests/e2e_look_geometry.exe" "$3" "$4" | tr -d '\r')
-  convert "$SHOTS/$2.client.png" "${mask[@]}" "$WORK/outside.png"
   convert "$reference" "${mask[@]}" "$WORK/reference-outside.png"
-  outside=$(compare -metric AE "$WORK/outside.png" "$WORK/reference-outside.png" "$SHOTS/$2.outside-diff.png" 2>&1 >/dev/null || true)
+  while :; do
+    read -r left top <<<"$(client_origin "$window" "$client")"
+    import -window "$window" -crop "$client+$left+$top" +repage "$SHOTS/$2.client.png"
+    convert "$SHOTS/$2.client.png" "${mask[@]}" "$WORK/outside.png"
+    outside=$(compare -metric AE "$WORK/outside.png" "$WORK/reference-outside.png" "$SHOTS/$2.outside-diff.png" 2>&1 >/dev/null || true)
+    [ "$outside" != 0 ] && [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.2
+  done
+  all=$(compare -metric AE "$SHOTS/$2.client.png" "$reference" "$SHOTS/$2.diff.png" 2>&1 >/dev/null || true)
   log "$2: $all of $((${client%x*} * ${client#*x})) pixels differ from the Linux reference, $outside of them outside the text (diff: $SHOTS/$2.diff.png)"
   [ "$outside" = 0 ] || fail "$2 differs from the Linux reference outside the text (see $SHOTS/$2.outside-diff.png)"
 }
