@@ -12,8 +12,11 @@ build=${ZRNOVKA_ASAN_BUILD_DIR:-$root/build-asan}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON -DZRNOVKA_WERROR=ON \
   -DZRNOVKA_TEST_TIME_SCALE=4 >/dev/null
 
-# Instrumented compiles take much memory and time: at most two at once.
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+# Instrumented compiles and programs take much memory (up to about 1 GiB each): one at a
+# time for every 2 GiB available, and no more than there are cores.
+memory_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+jobs=$((memory_gib / 2 < $(nproc) ? memory_gib / 2 : $(nproc)))
+jobs=$((jobs < 1 ? 1 : jobs))
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build "$build" --parallel "$jobs" "${targets[@]}"

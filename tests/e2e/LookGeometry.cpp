@@ -8,7 +8,9 @@
 // rectangle "LEFT TOP WIDTH HEIGHT" a line: pictures of the window taken on another system
 // may differ there by the fonts alone, and nowhere else.
 //
-// Usage: e2e_look_geometry LOOK [start|quiz]
+// Without a look, it prints every look's name, one a line, in the order of their programs.
+//
+// Usage: e2e_look_geometry [LOOK [start|quiz]]
 
 #include "LookBoxes.h"
 
@@ -100,9 +102,14 @@ void PrintTextAreas(const TWindowDefinition& window) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: e2e_look_geometry LOOK [start|quiz]\n";
+  if (argc > 3) {
+    std::cerr << "usage: e2e_look_geometry [LOOK [start|quiz]]\n";
     return 2;
+  }
+  if (argc == 1) {
+    for (const TNamedLook& named : AllLooks())
+      std::cout << named.Name << "\n";
+    return 0;
   }
   try {
     const TLook& look = LookNamed(argv[1]);

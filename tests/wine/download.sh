@@ -38,8 +38,10 @@ play_by_enter_until_the_result() {
 
 start_window_manager
 folder=$(unpack_download)
-for program in seedquiz-splash seedquiz-panels seedquiz-backdrop; do
-  look=${program#seedquiz-}
+mapfile -t looks < <(wine "$BUILD/tests/e2e_look_geometry.exe" | tr -d '\r')
+[ "${#looks[@]}" -gt 0 ] || fail "no list of looks"
+for look in "${looks[@]}"; do
+  program=seedquiz-$look
   look_geometry "$look"
   [ -f "$folder/$program.exe" ] || fail "the zip has no $program.exe"
   start_program "$folder" "$program.exe"

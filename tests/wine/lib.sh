@@ -147,3 +147,27 @@ program_process() {
   done
   echo "$pid"
 }
+
+# client_shot FILE [SIZE CENTRE]: a picture of the quiz window's ($QUIZ) client area, or
+# of the part of it with that size and centre.
+client_shot() {
+  local size=${2:-$QUIZ_SIZE} left top x y
+  read -r left top <<<"$(client_origin "$QUIZ" "$QUIZ_SIZE")"
+  if [ -n "${3:-}" ]; then
+    read -r x y <<<"$3"
+    left=$((left + x - ${size%x*} / 2)) top=$((top + y - ${size#*x} / 2))
+  fi
+  import -window "$QUIZ" -crop "$size+$left+$top" +repage "$1"
+}
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# wait_still: waits until the quiz window has stopped changing: a load, a repaint are over.
+wait_still() {
+  local deadline=$((SECONDS + WAIT_LIMIT))
+  client_shot "$WORK/before.png"
+  while sleep 0.5; do
+    client_shot "$WORK/now.png"
+    [ "$(differing_pixels "$WORK/before.png" "$WORK/now.png")" = 0 ] && return
+    [ "$SECONDS" -lt "$deadline" ] || fail "the quiz window kept changing for ${WAIT_LIMIT} s"
+    mv "$WORK/now.png" "$WORK/before.png"
+  done
+}

@@ -8,28 +8,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 program=seedquiz-panels.exe
 look_geometry panels
 
-# A picture of the whole client area, or with a size and a centre, of a part of it.
-client_shot() {
-  local size=${2:-$QUIZ_SIZE} left top x y
-  read -r left top <<<"$(client_origin "$QUIZ" "$QUIZ_SIZE")"
-  if [ -n "${3:-}" ]; then
-    read -r x y <<<"$3"
-    left=$((left + x - ${size%x*} / 2)) top=$((top + y - ${size#*x} / 2))
-  fi
-  import -window "$QUIZ" -crop "$size+$left+$top" +repage "$1"
-}
-differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-# Waits until the window has stopped changing: a load, a repaint are over.
-wait_still() {
-  local deadline=$((SECONDS + WAIT_LIMIT))
-  client_shot "$WORK/before.png"
-  while sleep 0.5; do
-    client_shot "$WORK/now.png"
-    [ "$(differing_pixels "$WORK/before.png" "$WORK/now.png")" = 0 ] && return
-    [ "$SECONDS" -lt "$deadline" ] || fail "the quiz window kept changing for ${WAIT_LIMIT} s"
-    mv "$WORK/now.png" "$WORK/before.png"
-  done
-}
 # The confirm button's caption: OK on a question, NEXT on its correction.
 button_shot() { client_shot "$1" 40x12 "$AT_CONFIRM"; }
 
