@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows download into build-windows/ (or $ZRNOVKA_WINDOWS_BUILD_DIR): the
 # three programs and both tools as static .exe files, a zip to unpack anywhere and an
-# installer. Qt, libjpeg-turbo and GoogleTest are built for Windows from the sources of the
-# versions installed here, once per version and configure options, into a cache outside the
-# clone ($ZRNOVKA_WINDOWS_CACHE, by default ~/.cache/zrnovka-windows) that later runs and
-# other clones reuse. A cold cache costs 15-45 min (Qt, by how busy the cores are); a warm
+# installer. Qt, libjpeg-turbo, the photo libraries (libwebp, libde265, libheif) and GoogleTest
+# are built for Windows from the sources of the versions installed here, once per version and
+# configure options, into a cache outside the clone ($ZRNOVKA_WINDOWS_CACHE, by default
+# ~/.cache/zrnovka-windows) that later runs and other clones reuse. A cold cache costs 15-45 min (Qt, by how busy the cores are); a warm
 # one about a minute.
 # Usage: scripts/build-windows.sh
 set -euo pipefail
@@ -83,6 +83,31 @@ build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OF
   -DFEATURE_directwrite3=OFF
 qt_prefix=$prefix
 
+# The photo libraries zrnovka-prepare reads WebP and HEIC with, decoders only: the tool never
+# writes either format. libwebp's encoder stays in its archive for the tests, which make WebP
+# photos; a program that does not call it does not link it. The muxer is the tests' too.
+fetch_source libwebp-dev "$cache/source"
+build_library libwebp "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF \
+  -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+  -DWEBP_BUILD_EXTRAS=OFF
+webp_prefix=$prefix
+
+# HEVC decoding for libheif, without its example player.
+fetch_source libde265-dev "$cache/source"
+build_library libde265 "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DENABLE_SDL=OFF -DENABLE_DECODER=OFF -DENABLE_ENCODER=OFF
+de265_prefix=$prefix
+
+# libheif with libde265 built in, no plugins, encoders or AVIF. Its configure asks pkg-config
+# for gdk-pixbuf, which the host's .pc files must not answer.
+fetch_source libheif-dev "$cache/source"
+PKG_CONFIG_LIBDIR='' build_library libheif "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DENABLE_PLUGIN_LOADING=OFF -DWITH_EXAMPLES=OFF -DWITH_LIBDE265=ON -DWITH_LIBDE265_PLUGIN=OFF \
+  -DWITH_X265=OFF -DWITH_DAV1D=OFF -DWITH_AOM_DECODER=OFF -DWITH_AOM_ENCODER=OFF -DWITH_SvtEnc=OFF \
+  -DWITH_RAV1E=OFF -DZRNOVKA_WINDOWS_PREFIXES="$de265_prefix"
+heif_prefix=$prefix
+
 # GoogleTest from the source Debian installs with it.
 build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF
 gtest_prefix=$prefix
@@ -91,7 +116,7 @@ gtest_prefix=$prefix
 # build. The benches measure the Linux programs and are left out.
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON \
+  -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON \
   -DZRNOVKA_BENCH=OFF -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for Windows in $((SECONDS - started)) s"

@@ -15,7 +15,8 @@ declare -A ZRNOVKA_GROUPS=(
           at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
           desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland x11-xkb-utils"
   [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools nasm ninja-build
-             cmake dpkg-dev qt6-base-dev qt6-base-dev-tools googletest wine wine64 nsis zip unzip
+             cmake dpkg-dev qt6-base-dev qt6-base-dev-tools libwebp-dev libde265-dev libheif-dev googletest
+             wine wine64 nsis zip unzip
              fonts-liberation2 fonts-dejavu-core fontconfig xvfb xauth xdotool x11-utils imagemagick
              openbox"
 )

@@ -3,6 +3,8 @@
 
 #include "LibraryPhoto.h"
 
+#include "Utf8Path.h"
+
 #include <libheif/heif.h>
 
 #include <QColorSpace>
@@ -42,7 +44,8 @@ QColorSpace ColourSpaceOfHandle(const heif_image_handle* handle) {
 
 TLibraryPhoto ReadHeifPhoto(const std::filesystem::path& path) {
   const THeifPointer<heif_context, FreeContext> context(heif_context_alloc());
-  heif_error error = heif_context_read_from_file(context.get(), path.c_str(), nullptr);
+  // libheif takes the name as UTF-8 on Windows too; the path's own form there is wide.
+  heif_error error = heif_context_read_from_file(context.get(), Utf8FromPath(path).c_str(), nullptr);
   if (error.code != heif_error_Ok)
     return {{}, std::string("HEIC, poškozený: ") + error.message};
   heif_image_handle* rawHandle = nullptr;

@@ -14,15 +14,6 @@ bool IsHeifBrand(std::string_view brand) {
   return brand == "heic" || brand == "heix" || brand == "heim" || brand == "heis" || brand == "mif1" || brand == "msf1";
 }
 
-// The converter a teacher can run, for a tool built without the format's library.
-std::string NotBuiltIn(TLibraryFormat format) {
-  if (format == TLibraryFormat::Heif)
-    return "HEIC, který tato sestava nástroje neumí přečíst; převeďte ho na JPEG, např. heif-convert FOTO.heic "
-           "FOTO.jpg (balíček libheif-examples)";
-  return "WebP, který tato sestava nástroje neumí přečíst; převeďte ho na PNG, např. dwebp FOTO.webp -o FOTO.png "
-         "(balíček webp)";
-}
-
 } // namespace
 
 TLibraryFormat LibraryFormatOf(const std::filesystem::path& path) {
@@ -48,7 +39,21 @@ TLibraryPhoto ReadLibraryPhoto(const std::filesystem::path& path, TLibraryFormat
     return ReadWebpPhoto(path);
 #endif
   static_cast<void>(path);
-  return {{}, NotBuiltIn(format)};
+  return {{}, NotBuiltInText(format)};
+}
+
+std::string NotBuiltInText(TLibraryFormat format, TShell system) {
+  const bool heif = format == TLibraryFormat::Heif;
+  const std::string unread = std::string(heif ? "HEIC" : "WebP") + ", který tato sestava nástroje neumí přečíst; ";
+  if (system == TShell::Windows) {
+    // No converter to type there: Paint saves what Windows opens, HEIC once the Store's HEIF
+    // and HEVC extensions are installed.
+    return unread + (heif ? "otevřete ho v Malování a uložte jako obrázek JPEG (Soubor → Uložit jako); HEIC Malování "
+                            "otevře s rozšířeními obrázků HEIF a videa HEVC z Microsoft Storu"
+                          : "otevřete ho v Malování a uložte jako obrázek PNG (Soubor → Uložit jako)");
+  }
+  return unread + (heif ? "převeďte ho na JPEG, např. heif-convert FOTO.heic FOTO.jpg (balíček libheif-examples)"
+                        : "převeďte ho na PNG, např. dwebp FOTO.webp -o FOTO.png (balíček webp)");
 }
 
 QColorSpace ColourSpaceOf(const QByteArray& iccProfile, int primaries) {

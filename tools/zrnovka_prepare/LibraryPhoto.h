@@ -3,6 +3,8 @@
 // default of current iPhones) and WebP. Each is read through its format's own library when
 // the tool was built with it; without it, the photo is reported with what converts it.
 
+#include "FixCommands.h"
+
 #include <QImage>
 
 #include <filesystem>
@@ -20,6 +22,10 @@ struct TLibraryPhoto {
 
 // The whole photo, upright and with its colour profile.
 TLibraryPhoto ReadLibraryPhoto(const std::filesystem::path& path, TLibraryFormat format);
+
+// Why a build without the format's library leaves the photo out, and a way to convert it that
+// the teacher's system has: a command on Linux, Paint on Windows.
+std::string NotBuiltInText(TLibraryFormat format, TShell system = HostShell);
 
 // Each library's reader; defined only when the tool is built with that library.
 TLibraryPhoto ReadHeifPhoto(const std::filesystem::path& path);

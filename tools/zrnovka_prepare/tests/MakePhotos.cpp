@@ -1,7 +1,9 @@
 // Writes a teacher's photo folder to try zrnovka-prepare on: the tests' fixture tree, all 39
 // seeds in 12-megapixel photos (4000 x 3000, the tall ones stored on their side), or a class's
-// folder of 12 seeds with a HEIC and a WebP among them (2400 x 1800).
+// folder of 12 seeds with a HEIC and a WebP among them (2400 x 1800; the HEIC needs an HEVC
+// encoder, which the Windows build lacks).
 
+#include "PhoneFormats.h"
 #include "PhotoFixture.h"
 
 #include <iostream>
@@ -14,7 +16,11 @@ int main(int argc, char** argv) {
   } else if (kind == "phone") {
     WriteCompletePhotos(argv[2], 4000, 3000, true);
   } else if (kind == "class") {
-    WriteClassPhotos(argv[2], 2400);
+#ifdef ZRNOVKA_WITH_LIBHEIF
+    WriteClassPhotos(argv[2], 2400, HeicBytes(GrainPhoto(1800, 2400, 191))); // grained like the others
+#else
+    WriteClassPhotos(argv[2], 2400, {});
+#endif
   } else {
     std::cerr << "usage: zrnovka_prepare_photos fixture|phone|class FOLDER\n";
     return 2;

@@ -1,6 +1,14 @@
 #include "PhoneFormats.h"
 
+#include "FolderSnapshot.h"
+
+#include <filesystem>
 #include <stdexcept>
+
+std::vector<std::uint8_t> QuarteredHeic() {
+  return ReadBytes(std::filesystem::path(ZRNOVKA_SOURCE_DIR) / "tools" / "zrnovka_prepare" / "tests" / "photos" /
+                   "quartered-300x400.heic");
+}
 
 #ifdef ZRNOVKA_WITH_LIBHEIF
 #include <libheif/heif.h>

@@ -167,9 +167,8 @@ void WriteCompletePhotos(const fs::path& folder, int width, int height, bool sha
   }
 }
 
-void WriteClassPhotos(const fs::path& folder, int longSide) {
-  // Folder names as a teacher types them; Psenice's tall photo is a HEIC, Mák setý's wide
-  // one a WebP stored on its side.
+void WriteClassPhotos(const fs::path& folder, int longSide, const std::vector<std::uint8_t>& heic) {
+  // Folder names as a teacher types them; Mák setý's wide photo is a WebP stored on its side.
   struct TSeedFolder {
     const char* Name;
     int Seed;
@@ -191,10 +190,8 @@ void WriteClassPhotos(const fs::path& folder, int longSide) {
       const std::string name = "IMG_" + std::to_string(1000 + seed.Seed * 4 + slot);
       if (seed.Seed == 24) // its only photo, for the tall slot, taken across
         WriteBytes(seedFolder / (name + ".jpg"), CameraJpeg(photo(Long, Short, slot), 1));
-#ifdef ZRNOVKA_WITH_LIBHEIF
-      else if (seed.Seed == 22 && slot == 3)
-        WriteBytes(seedFolder / (name + ".heic"), HeicBytes(photo(Short, Long, slot)));
-#endif
+      else if (seed.Seed == 22 && slot == 3 && !heic.empty())
+        WriteBytes(seedFolder / (name + ".heic"), heic);
 #ifdef ZRNOVKA_WITH_LIBWEBP
       else if (seed.Seed == 34 && slot == 2)
         WriteBytes(seedFolder / (name + ".webp"), WebpBytes(photo(Long, Short * 2 / 3, slot), 6));

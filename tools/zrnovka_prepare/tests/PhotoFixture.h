@@ -32,7 +32,8 @@ void WriteFixturePhotos(const std::filesystem::path& folder);
 void WriteCompletePhotos(const std::filesystem::path& folder, int width, int height, bool shareFiles);
 
 // A class's folder: 12 of the 39 seeds, each with a photo for every slot it has a picture of
-// its own in, folders named "Psenice" and "hrach zelenosemenny", one HEIC and one WebP (when
-// built with their libraries), and Sezam's only photo, for the tall slot, taken across.
-// Photos are longSide pixels on their long side, in the camera's 4:3 shape.
-void WriteClassPhotos(const std::filesystem::path& folder, int longSide);
+// its own in, folders named "Psenice" and "hrach zelenosemenny", the HEIC given as Psenice's
+// tall photo (a JPEG when none is), one WebP (when built with libwebp), and Sezam's only
+// photo, for the tall slot, taken across. The other photos are longSide pixels on their long
+// side, in the camera's 4:3 shape.
+void WriteClassPhotos(const std::filesystem::path& folder, int longSide, const std::vector<std::uint8_t>& heic);

@@ -356,14 +356,14 @@ TEST(PrepareClassFolder, ReadsPhoneFormatsNamesFoldersByTheirWordsAndSaysWhereAP
   TScratchFolder folder;
   const fs::path photos = folder.Path() / "fotky";
   const fs::path output = folder.Path() / "sada";
-  WriteClassPhotos(photos, 800); // small: the shapes and formats matter here, not the size
+  WriteClassPhotos(photos, 800, QuarteredHeic()); // small: the shapes and formats matter here, not the size
   WriteBytes(photos / "Kramve" / "popis.txt", {'z', 'r', 'n', 'o'});
   const TRun run = Prepare({Utf8FromPath(photos), Utf8FromPath(output)});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out << run.Errors; // the text file
   const char* const lines[] = {
       "„Kramve/popis.txt“: soubor nelze přečíst jako obrázek (neznámý formát); vynechán jen tento soubor.\n",
       "Semeno 22 Pšenice obecná (složka „Psenice“, jméno rozpoznáno podle slov, která má jen toto semeno):\n",
-      "  obr/3/22.jpg   ← Psenice/IMG_1091.heic (600 × 800; nejvyšší) → 338 × 450\n",
+      "  obr/3/22.jpg   ← Psenice/IMG_1091.heic (300 × 400; nejvyšší) → 300 × 400\n",
       "  obr/2/34.jpg   ← Mák setý/IMG_1138.webp (800 × 400; nejširší) → 460 × 260, oříznuto na střed\n",
       "Semeno 7 Hrách setý polní zelenosemenný (složka „hrach zelenosemenny“",
       "  obr/3/24.jpg   ← Sezam/IMG_1099.jpg (800 × 600; nejvyšší) → 338 × 253\n"
@@ -384,7 +384,8 @@ TEST(PreparePhoneFormats, HeicAndWebpComeOutUprightInTheirColours) {
 #else
   TScratchFolder folder;
   const fs::path photos = folder.Path() / "fotky";
-  WriteBytes(photos / "Sezam" / "a.heic", HeicBytes(QuarteredPicture(300, 400)));
+  // A Czech name, which a library opening the file by its narrow name would miss on Windows.
+  WriteBytes(photos / "Sezam" / PathFromUtf8("sklizeň.heic"), QuarteredHeic());
   WriteBytes(photos / "Kramve" / "b.webp", WebpBytes(QuarteredPicture(300, 400), 6));
   const TRun run = Prepare({"--photos-only", Utf8FromPath(photos), Utf8FromPath(folder.Path() / "sada")});
   EXPECT_EQ(run.Status, ExitSomethingLeftOut) << run.Out; // most seeds missing
