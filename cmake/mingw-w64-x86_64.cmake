@@ -1,6 +1,6 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads, which C++
-# threads and Qt need). ZRNOVKA_WINDOWS_PREFIXES lists the prefixes of the libraries built
-# for Windows (Qt, libjpeg-turbo, GoogleTest); they are searched like the MinGW sysroot.
+# threads and Qt need). ZRNOVKA_WINDOWS_PREFIXES lists the prefixes of the libraries
+# scripts/build-windows.sh builds for Windows; they are searched like the MinGW sysroot.
 # Tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -4,8 +4,8 @@
 # installer. Qt, libjpeg-turbo, the photo libraries (libwebp, libde265, libheif) and GoogleTest
 # are built for Windows from the sources of the versions installed here, once per version and
 # configure options, into a cache outside the clone ($ZRNOVKA_WINDOWS_CACHE, by default
-# ~/.cache/zrnovka-windows) that later runs and other clones reuse. A cold cache costs 15-45 min (Qt, by how busy the cores are); a warm
-# one about a minute.
+# ~/.cache/zrnovka-windows) that later runs and other clones reuse. A cold cache costs 3-4 min
+# on 15 cores and 15-45 min on two (Qt, by how busy they are); a warm one about a minute.
 # Usage: scripts/build-windows.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
