@@ -81,6 +81,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
   [[ ",$depends" == *", $needed"* || "$depends" == "$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ",${recommends// /}," == *",qt6-wayland,"* ]] || fail "the package does not recommend qt6-wayland: $recommends"
 [[ "$(dpkg-deb -f "$deb" Maintainer)" == *"<"*"@"*">" ]] || fail "the maintainer has no address"
 # Nothing runs when installing or upgrading, so no picture set of a teacher can be touched.
 scripts=$(dpkg-deb -I "$deb" | grep -oE '\b(pre|post)(inst|rm)\b' || true)
