@@ -1,40 +1,70 @@
-# The installer installs silently for the current user; its Start-menu entry starts a look
-# on the installed sample set, or on the teacher's own set in %LOCALAPPDATA%\Zrnovka when
-# there is one; the silent uninstaller removes the program and leaves the teacher's set.
+# The installer installs silently for the current user or, with /AllUsers, for every user;
+# its Start-menu entry starts a look on the installed sample set, or on the teacher's own set
+# in %LOCALAPPDATA%\Zrnovka when there is one; the silent uninstaller removes the program
+# and leaves the teacher's set.
 source "$(dirname "$0")/lib.sh" "$@"
 
 setup=$(ls "$BUILD"/Zrnovka-*-setup.exe)
-wine "$setup" /S || fail "the silent install failed"
-local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
-start_menu=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs/Zrnovka
-installed=$(ls -d "$local_app_data"/Programs/Zrnovka "$local_app_data"/Zrnovka 2>/dev/null | head -n 1 || true)
-[ -f "$installed/seedquiz-panels.exe" ] || fail "nothing installed in $local_app_data"
-[ -f "$installed/obr/neni.jpg" ] && [ -d "$installed/obr/0" ] || fail "the sample set is not installed"
-entry="$start_menu/Zrnovka (panely).lnk"
-[ -f "$entry" ] || fail "no Start-menu entry: $(ls "$start_menu" 2>&1)"
-log "installed into $installed"
-
-wine start /unix "$entry"
-start=$(wait_window "Start page")
-sleep 1
-shot "$start" installed-panels-start
-log "the Start-menu entry started the panels look on the sample set"
-wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-wait_until "the program to end" not window_shown "Start page"
-
-# A teacher's own set that lacks every picture: the error box shows which set is played.
+folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+local_app_data=$(folder_of LOCALAPPDATA)
 teachers=$local_app_data/Zrnovka
-mkdir -p "$teachers/obr"
-wine start /unix "$entry"
-box=$(wait_window seedquiz-panels)
-shot "$box" installed-panels-teachers-set
-log "the Start-menu entry started the panels look on the teacher's set"
-wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-wait_until "the program to end" not window_shown seedquiz-panels
 
-wine "$installed/Odinstalovat.exe" /S || fail "the silent uninstall failed"
-wait_until "the uninstaller to remove the program" not test -e "$installed/seedquiz-panels.exe"
-[ ! -e "$entry" ] || fail "the Start-menu entry is left after uninstalling"
+# install MODE: installs silently for the current user or all users; sets INSTALLED to the
+# program folder, ENTRY to the panels look's Start-menu entry and PROGRAMS_LIST to the
+# registry key Windows lists installed programs by.
+install() {
+  local options=(/S) programs start_menu
+  PROGRAMS_LIST='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zrnovka'
+  if [ "$1" = "all users" ]; then
+    options=(/AllUsers /S)
+    PROGRAMS_LIST=HKLM${PROGRAMS_LIST#HKCU}
+    programs=$(folder_of ProgramFiles)/Zrnovka
+    start_menu="$(folder_of ProgramData)/Microsoft/Windows/Start Menu/Programs/Zrnovka"
+  else
+    programs=$local_app_data/Programs/Zrnovka
+    start_menu="$(folder_of APPDATA)/Microsoft/Windows/Start Menu/Programs/Zrnovka"
+  fi
+  wine "$setup" "${options[@]}" || fail "the silent install for $1 failed"
+  INSTALLED=$programs
+  [ -f "$INSTALLED/seedquiz-panels.exe" ] || fail "nothing installed for $1 in $INSTALLED"
+  [ -f "$INSTALLED/obr/neni.jpg" ] && [ -d "$INSTALLED/obr/0" ] || fail "the sample set is not installed for $1"
+  ENTRY="$start_menu/Zrnovka (panely).lnk"
+  [ -f "$ENTRY" ] || fail "no Start-menu entry for $1: $(ls "$start_menu" 2>&1)"
+  wine reg query "$PROGRAMS_LIST" >/dev/null 2>&1 || fail "the installation for $1 is not among the installed programs"
+  log "installed for $1 into $INSTALLED"
+}
+
+# start_entry WINDOW SHOT: the Start-menu entry starts the panels look, showing that window.
+start_entry() {
+  local window
+  wine start /unix "$ENTRY"
+  window=$(wait_window "$1")
+  sleep 1
+  shot "$window" "$2"
+  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
+  wait_until "the program to end" not window_shown "$1"
+}
+
+uninstall() {
+  wine "$INSTALLED/Odinstalovat.exe" /S || fail "the silent uninstall for $1 failed"
+  wait_until "the uninstaller to remove the program" not test -e "$INSTALLED/seedquiz-panels.exe"
+  [ ! -e "$ENTRY" ] || fail "the Start-menu entry is left after uninstalling for $1"
+  ! wine reg query "$PROGRAMS_LIST" >/dev/null 2>&1 || fail "uninstalled for $1, it is still among the installed programs"
+}
+
+install "the current user"
+start_entry "Start page" installed-panels-start
+log "the Start-menu entry started the panels look on the sample set"
+# A teacher's own set that lacks every picture: the error box shows which set is played.
+mkdir -p "$teachers/obr"
+start_entry seedquiz-panels installed-panels-teachers-set
+log "the Start-menu entry started the panels look on the teacher's set"
+uninstall "the current user"
 [ -d "$teachers/obr" ] || fail "uninstalling removed the teacher's set"
 rmdir "$teachers/obr" "$teachers"
 log "uninstalled silently; the teacher's set is untouched"
+
+install "all users"
+start_entry "Start page" installed-for-all-panels-start
+uninstall "all users"
+log "installed for all users, started from their Start menu, uninstalled silently"
