@@ -59,6 +59,12 @@ log "the Start-menu entry started the panels look on the sample set"
 mkdir -p "$teachers/obr"
 start_entry seedquiz-panels installed-panels-teachers-set
 log "the Start-menu entry started the panels look on the teacher's set"
+# Installing again, as an upgrade does, replaces the program and leaves the teacher's set.
+echo "a teacher's picture" >"$teachers/obr/mine.jpg"
+install "the current user"
+[ "$(cat "$teachers/obr/mine.jpg")" = "a teacher's picture" ] && [ "$(ls "$teachers/obr")" = mine.jpg ] ||
+  fail "installing again changed the teacher's set"
+rm "$teachers/obr/mine.jpg"
 uninstall "the current user"
 [ -d "$teachers/obr" ] || fail "uninstalling removed the teacher's set"
 rmdir "$teachers/obr" "$teachers"
