@@ -66,6 +66,10 @@ std::string SizeOf(const TWindowDefinition& window) {
 // three quarters of the character height a character, and room for a counter the program
 // puts there.
 constexpr int CaptionCharacters = 12;
+// The widest frame a control draws around its text (a default button's heavy frame and
+// bevel), and the round indicator left of a radio button's caption.
+constexpr int FrameWidth = 3;
+constexpr int RadioIndicator = 13;
 
 void PrintTextAreas(const TWindowDefinition& window) {
   for (const TControlRow& row : window.Controls) {
@@ -85,8 +89,16 @@ void PrintTextAreas(const TWindowDefinition& window) {
       std::cout << x << " " << y << " " << std::max(row.Width, right - x) << " " << row.Height << "\n";
       continue;
     }
+    if (row.Kind == TControlKind::RadioButton) {
+      // The caption and its focus frame, right of the round indicator.
+      std::cout << x + RadioIndicator << " " << y << " " << row.Width - RadioIndicator << " " << row.Height << "\n";
+      continue;
+    }
     if (row.Kind != TControlKind::Panel) {
-      std::cout << x << " " << y << " " << row.Width << " " << row.Height << "\n";
+      // Inside the control's frame: the sunken border of an input, the bevel and default
+      // frame of a button are drawn alike on both systems.
+      std::cout << x + FrameWidth << " " << y + FrameWidth << " " << row.Width - 2 * FrameWidth << " "
+                << row.Height - 2 * FrameWidth << "\n";
       continue;
     }
     const std::string_view caption = row.Text; // the program may give an empty one its own
