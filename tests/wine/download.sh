@@ -1,7 +1,8 @@
 # Unpacked from the zip and started in its own folder, each look shows every window as the
 # Linux reference shows it, outside the text, and a whole game is played by Enter alone:
 # every answer empty (so wrong), every question confirmed, until the start page comes back
-# with the result. The references show the first seed's question; the game shows it once,
+# with the result; then "Znovu" and the advanced difficulty bring the first seed's question
+# with its text box. The references show the first seed's question; the game shows it once,
 # in its own turn. A window manager stacks the result page above the quiz window.
 source "$(dirname "$0")/lib.sh" "$@"
 
@@ -57,17 +58,21 @@ for look in "${looks[@]}"; do
   if [ -n "$AT_SPLASH_START" ]; then
     compare_with_reference "$QUIZ" "$look-quiz-splash-panel" "$look" quiz
     shot "$QUIZ" "$look-splash-panel"
-    # The pointer goes back where it was: without a window manager, in the scenarios that
-    # follow, keys go to the window under it.
-    pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
-    xdotool mousemove --window "$QUIZ" $((QUIZ_LEFT + ${AT_SPLASH_START% *})) $((QUIZ_TOP + ${AT_SPLASH_START#* })) click 1
-    # shellcheck disable=SC2086  # the point is two words on purpose
-    xdotool mousemove $pointer
+    click "$QUIZ" "$QUIZ_SIZE" "$AT_SPLASH_START"
     sleep 1
   fi
   play_by_enter_until_the_result
   start=$(visible_window "Start page")
   compare_with_reference "$start" "$look-start-result" "$look" start
   shot "$start" "$look-result"
+  # Znovu, then the advanced difficulty: the first seed's question shows its text box.
+  click "$start" "$START_SIZE" "$AT_ZNOVU"
+  sleep 1
+  click "$start" "$START_SIZE" "$AT_RADIO2"
+  click "$start" "$START_SIZE" "$AT_OK"
+  wait_until "the start page to close" not window_shown "Start page"
+  QUIZ=$(wait_window Zrnovka)
+  compare_with_reference "$QUIZ" "$look-quiz-question-text" "$look" quiz
+  shot "$QUIZ" "$look-quiz-advanced"
   stop_programs
 done

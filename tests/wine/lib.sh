@@ -86,6 +86,18 @@ press() { xdotool key --clearmodifiers "$@"; }
 # Under a window manager, a window is given the keyboard as a person's click gives it.
 activate() { timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true; }
 
+# click WINDOW CLIENT-SIZE "X Y": a click at that point of the window's client area. The
+# pointer goes back where it was: without a window manager, in the scenarios that follow,
+# keys go to the window under it.
+click() {
+  local left top pointer
+  read -r left top <<<"$(client_origin "$1" "$2")"
+  pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
+  xdotool mousemove --window "$1" $((left + ${3% *})) $((top + ${3#* })) click 1
+  # shellcheck disable=SC2086  # the point is two words on purpose
+  xdotool mousemove $pointer
+}
+
 # shot WINDOW NAME: a picture of the whole window, frame and caption included.
 shot() { import -window "$1" "$SHOTS/$2.png"; }
 
