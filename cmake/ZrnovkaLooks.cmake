@@ -4,9 +4,10 @@ include(${PROJECT_SOURCE_DIR}/layouts/Looks.cmake)
 
 # zrnovka_look(look): sets, for that look, LOOK (its name), PROGRAM (seedquiz-<look>),
 # APP_ID (the id its desktop entry, its metadata and its Windows shortcut carry, and the
-# program gives itself: cz.zrnovka.seedquiz_<look>), LOOK_ACCESSOR (the C++ function that returns its definitions, <Look>Look) and what its
-# Look.cmake sets: LOOK_PICTURES (embedded, relative to its folder), LOOK_NAME and
-# LOOK_DESCRIPTION in English and, with _CS, in Czech.
+# program gives itself: cz.zrnovka.seedquiz_<look>), LOOK_ACCESSOR (the C++ function that
+# returns its definitions, <Look>Look) and what its Look.cmake sets: LOOK_PICTURES
+# (embedded, relative to its folder), LOOK_NAME and LOOK_DESCRIPTION in English and, with
+# _CS, in Czech.
 macro(zrnovka_look look)
   set(LOOK ${look})
   set(PROGRAM seedquiz-${look})
