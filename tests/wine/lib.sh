@@ -171,6 +171,8 @@ client_shot() {
   fi
   import -window "$QUIZ" -crop "$size+$left+$top" +repage "$1"
 }
+# button_shot FILE: the confirm button's caption, OK on a question, NEXT on its correction.
+button_shot() { client_shot "$1" 40x12 "$AT_CONFIRM"; }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # wait_still: waits until the quiz window has stopped changing: a load, a repaint are over.
 wait_still() {

@@ -5,8 +5,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 program=seedquiz-panels
 look_geometry panels
-# The confirm button's caption: OK on a question, NEXT on its correction.
-button_shot() { client_shot "$1" 40x12 "$AT_CONFIRM"; }
 # dismiss_error_box NAME: the box captioned with the program's title is there; its
 # picture is kept under NAME and OK closes it.
 dismiss_error_box() {

@@ -8,9 +8,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 program=seedquiz-panels.exe
 look_geometry panels
 
-# The confirm button's caption: OK on a question, NEXT on its correction.
-button_shot() { client_shot "$1" 40x12 "$AT_CONFIRM"; }
-
 folder=$(unpack_download)
 start_program "$folder" "$program"
 wait_window "Start page" >/dev/null
