@@ -3,9 +3,9 @@
 // set in %LOCALAPPDATA%\Zrnovka when it has an obr folder, else the installed sample set.
 // The programs take no command line and read obr below their working folder.
 
-#include "ProgramLocation.h"
 #include "QuizPrograms.h"
-#include "TeachersSetFolder.h"
+#include "tools/teacher/library/ProgramLocation.h"
+#include "tools/teacher/library/TeachersSetFolder.h"
 
 #include <windows.h>
 

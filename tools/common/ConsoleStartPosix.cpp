@@ -1,3 +1,0 @@
-#include "ConsoleStart.h"
-
-std::vector<std::string> StartConsoleTool(int argc, char** argv) { return {argv + 1, argv + argc}; }

@@ -1,0 +1,28 @@
+#include "tools/teacher/library/SampleSet.h"
+
+#include "tools/teacher/library/ProgramLocation.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> DefaultSampleSets() {
+  std::vector<fs::path> sets;
+  if (const std::optional<fs::path> program = RunningProgramFile()) {
+    sets.push_back(program->parent_path().parent_path() / "share" / "zrnovka" / "obr");
+    sets.push_back(program->parent_path() / "obr"); // the Windows download's folder
+  }
+  sets.emplace_back(ZRNOVKA_INSTALLED_SAMPLE_SET);
+  sets.emplace_back(ZRNOVKA_SOURCE_SAMPLE_SET);
+  return sets;
+}
+
+std::optional<fs::path> FindSampleSet(const std::vector<fs::path>& candidates) {
+  std::error_code unknown;
+  for (const fs::path& candidate : candidates) {
+    for (const fs::path& folder : {candidate, candidate / "obr"})
+      if (fs::is_regular_file(folder / Placeholder, unknown) && fs::is_regular_file(folder / Placeholder2, unknown))
+        return folder;
+  }
+  return std::nullopt;
+}

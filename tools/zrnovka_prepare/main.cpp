@@ -1,9 +1,0 @@
-// zrnovka-prepare: makes a picture set from a teacher's photos of the seeds, then checks it.
-
-#include "PrepareCommandLine.h"
-
-#include "ConsoleStart.h"
-
-#include <iostream>
-
-int main(int argc, char** argv) { return RunPrepare(StartConsoleTool(argc, argv), std::cout, std::cerr); }
