@@ -34,9 +34,26 @@ TWriteFailureKind KindOfWriteError(const std::error_code& error);
 // Replaces (or creates) path with bytes as described above. Never throws.
 TWriteOutcome WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// A writer killed mid-write may leave its temporary file (".<name>.<process>.zapis"; Linux
+// leaves none, as the file has no name until it is whole): this removes those of processes
+// that are gone from folder, and is called before a set is written into.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder);
+
+// Whether name is such a temporary file's, so listings of a set can pass over it.
+bool IsTemporaryName(const std::string& name);
+
 // The outcome of a failed write as an exception, for writers that throw.
 class TWriteFailure : public std::runtime_error {
 public:
   TWriteFailure(const std::filesystem::path& path, TWriteOutcome outcome);
   const TWriteOutcome Outcome;
 };
+
+// The platform's part that the rules above share (AtomicFile.cpp): this process's number, and
+// whether the process of that number has ended.
+long CurrentProcessNumber();
+bool ProcessHasEnded(long number);
+
+// The temporary file's name for path, beside it; unique within the process too, as two worker
+// threads may write beside each other.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);

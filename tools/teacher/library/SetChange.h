@@ -37,6 +37,7 @@ struct TRunControl {
 // A file as it was before a change: its bytes, or nothing when the change created it.
 struct TFormerFile {
   std::filesystem::path Path;
+  std::string Target; // as the game names it, relative to the set
   std::optional<std::vector<std::uint8_t>> Bytes;
 };
 
