@@ -126,6 +126,7 @@ TWriteRun WritePictures(const fs::path& output, const TPicturePlan& plan, std::v
     const std::string shorter = ManifestText(owned);
     writer.Write(ManifestName, std::span(reinterpret_cast<const std::uint8_t*>(shorter.data()), shorter.size()));
   }
+  run.WrittenFiles = writer.Written();
   writer.Finish(journal);
   return run;
 }

@@ -11,6 +11,7 @@
 
 struct TWriteRun {
   int Written = 0;
+  std::vector<std::string> WrittenFiles; // as the game names them, the manifest included
   bool Cancelled = false;
   bool ManifestWritten = false; // false: nothing was written at all
   // A failure of the output's disk or folder (full, read-only, gone) that stopped the run at
