@@ -136,9 +136,8 @@ void TEditorWindow::BuildLayout() {
   Table_->setModel(Filter);
   Table_->setItemDelegate(new TCellDelegate(Table_));
   Table_->verticalHeader()->hide();
-  Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Table_->horizontalHeader()->setStretchLastSection(false);
+  SizeSections();
 
   QList<QAction*> paneActions{Actions_.PhotoToCell};
   for (QAction* fix : Actions_.Fixes)
@@ -182,7 +181,25 @@ void TEditorWindow::BuildLayout() {
   CancelButton->hide();
   statusBar()->addPermanentWidget(Progress);
   statusBar()->addPermanentWidget(CancelButton);
-  resize(1180, 820);
+  // Room for the four slots and the details on a common laptop screen, never beyond the screen.
+  const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  resize(std::min(1280, available.width() * 9 / 10), std::min(900, available.height() * 9 / 10));
+}
+
+// Sized by the look's boxes once, not by their contents: measuring every cell again on each
+// thumbnail that comes in would keep the window from answering while they fill in.
+void TEditorWindow::SizeSections() {
+  QHeaderView* columns = Table_->horizontalHeader();
+  QHeaderView* rows = Table_->verticalHeader();
+  int height = rows->minimumSectionSize();
+  for (int column = FirstSlotColumn; column < ColumnCount; ++column) {
+    const QSize cell = Table_->itemDelegate()->sizeHint(QStyleOptionViewItem(), Filter->index(0, column));
+    columns->resizeSection(column, std::max(cell.width(), columns->sectionSizeHint(column)));
+    height = std::max(height, cell.height());
+  }
+  rows->setDefaultSectionSize(height);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  Table_->resizeColumnToContents(SeedColumn);
 }
 
 void TEditorWindow::ConnectActions() {
@@ -202,7 +219,10 @@ void TEditorWindow::ConnectActions() {
   for (std::size_t i = 0; i < AllFixes.size(); ++i)
     connect(a.Fixes[i], &QAction::triggered, this, [this, fix = AllFixes[i]] { ApplyFix(fix); });
 
-  connect(LookChoice_, &QComboBox::currentIndexChanged, Model_, &TSetModel::SetLook);
+  connect(LookChoice_, &QComboBox::currentIndexChanged, this, [this](int look) {
+    Model_->SetLook(look);
+    SizeSections();
+  });
   connect(Table_, &TSetTable::Dropped, this, &TEditorWindow::HandleDrop);
   connect(Table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (index.column() == SeedColumn)
@@ -260,6 +280,7 @@ void TEditorWindow::OpenSet(const TOpenedSet& set) {
   UpdateActions();
   if (!Table_->currentIndex().isValid())
     Table_->setCurrentIndex(Filter->index(0, FirstSlotColumn));
+  Table_->setFocus();
 }
 
 void TEditorWindow::Refresh() {

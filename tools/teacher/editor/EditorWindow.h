@@ -66,6 +66,7 @@ protected:
 private:
   void BuildMenus();
   void BuildLayout();
+  void SizeSections();
   void ConnectActions();
   void Refresh();
   void ShowSnapshot(const TSetSnapshot& snapshot);

@@ -89,13 +89,10 @@ void TSetModel::ThumbnailReady(quint64 ticket, const QString& path, const TThumb
 }
 
 void TSetModel::CellsOfPathChanged(const QString& path) {
-  const std::string shown = path.toStdString();
-  for (int row = 0; row < RowCount(); ++row)
-    for (int slot = 0; slot < SlotCount; ++slot)
-      if (FileOfCell({row, slot}).Path == shown) {
-        const QModelIndex cell = IndexOf({row, slot});
-        emit dataChanged(cell, cell);
-      }
+  for (const TCellPlace& place : CellsShowing(path.toStdString())) {
+    const QModelIndex cell = IndexOf(place);
+    emit dataChanged(cell, cell);
+  }
 }
 
 TCellPlace TSetModel::PlaceOf(const QModelIndex& index) const {
@@ -180,7 +177,7 @@ QVariant TSetModel::headerData(int section, Qt::Orientation orientation, int rol
     return QStringLiteral("Semeno");
   const TBoxView box = SlotBoxOfLook(Look_, *slot);
   const QString mode = box.Mode == TDisplayMode::Plain ? QStringLiteral("výřez") : QStringLiteral("zmenšený");
-  return QStringLiteral("obr/%1 (%2 × %3, %4)").arg(*slot).arg(box.Size.Width).arg(box.Size.Height).arg(mode);
+  return QStringLiteral("obr/%1\n%2 × %3, %4").arg(*slot).arg(box.Size.Width).arg(box.Size.Height).arg(mode);
 }
 
 Qt::ItemFlags TSetModel::flags(const QModelIndex& index) const {

@@ -29,5 +29,7 @@ int main(int argc, char** argv) {
     window.ShowMessage(
         QStringLiteral("Nebyla nalezena žádná sada obrázků, ani vzorová. Otevřete složku sady (Ctrl+O)."), true);
   window.show();
+  // Without a window manager nothing activates a new window, and keys would go nowhere.
+  window.activateWindow();
   return QApplication::exec();
 }
