@@ -237,7 +237,12 @@ void TEditorWindow::ConnectActions() {
       CurrentCellChanged();
   });
   connect(Snapshots, &TSnapshotTaker::Taken, this, &TEditorWindow::ShowSnapshot);
-  connect(Watcher, &TSetWatcher::Changed, this, &TEditorWindow::Refresh);
+  connect(Model_, &TSetModel::ThumbnailsComplete, this, &TEditorWindow::StartFirstLook);
+  connect(Watcher, &TSetWatcher::Changed, this, [this](const TSetStamp& now) {
+    // The picture first, as it is cheap; the verdict when the checker has read the set again.
+    Model_->ApplyStamp(now);
+    Refresh();
+  });
 
   connect(Jobs, &TJobRunner::Started, this, [this](const QString& title) {
     Progress->setRange(0, 0);
@@ -271,9 +276,13 @@ void TEditorWindow::OpenSet(const TOpenedSet& set) {
   Summary->setText(QStringLiteral("Kontroluje se…"));
   Message->hide();
   UpdateDeviceRatio();
+  // The thumbnails first, on every core; the checker, which decodes every picture once more on
+  // one, would only slow them down, so it starts when they are in.
+  FirstLookPending = true;
   Model_->SetFolder(Folder);
   Watcher->Watch(Folder);
-  Snapshots->Take(Folder);
+  if (Model_->ThumbnailsMissing() == 0)
+    StartFirstLook();
   if (ReadOnly)
     ShowMessage(QStringLiteral("Toto je vzorová sada, která se nemění. Chcete-li vkládat vlastní fotky, vytvořte si "
                                "z ní vlastní sadu (Sada › Vytvořit vlastní sadu ze vzorové, Ctrl+N)."));
@@ -281,6 +290,12 @@ void TEditorWindow::OpenSet(const TOpenedSet& set) {
   if (!Table_->currentIndex().isValid())
     Table_->setCurrentIndex(Filter->index(0, FirstSlotColumn));
   Table_->setFocus();
+}
+
+void TEditorWindow::StartFirstLook() {
+  if (!std::exchange(FirstLookPending, false))
+    return;
+  Snapshots->Take(Folder);
 }
 
 void TEditorWindow::Refresh() {
@@ -360,7 +375,7 @@ void TEditorWindow::ShowMessage(const QString& message, bool isError) {
 QString TEditorWindow::SummaryText() const { return Summary->text(); }
 QString TEditorWindow::MessageText() const { return Message->isVisibleTo(this) ? Message->text() : QString(); }
 QString TEditorWindow::DetailsText() const { return Details->Text(); }
-bool TEditorWindow::IsBusy() const { return Jobs->Busy() || Snapshots->Busy(); }
+bool TEditorWindow::IsBusy() const { return Jobs->Busy() || Snapshots->Busy() || FirstLookPending; }
 
 bool TEditorWindow::RefuseWhenReadOnly() {
   if (!ReadOnly)

@@ -69,6 +69,7 @@ private:
   void SizeSections();
   void ConnectActions();
   void Refresh();
+  void StartFirstLook();
   void ShowSnapshot(const TSetSnapshot& snapshot);
   void CurrentCellChanged();
   void UpdateActions();
@@ -110,6 +111,7 @@ private:
   TSetWatcher* Watcher;
   std::filesystem::path Folder;
   bool ReadOnly = true;
+  bool FirstLookPending = false;                  // the checker waits for the thumbnails of a set just opened
   std::optional<std::filesystem::path> SampleObr; // the sample set's pictures, for "back to the sample"
   TUndoJournal Journal;
   std::function<void(const TSetResult&)> AfterJob;

@@ -18,6 +18,7 @@ void TSetModel::SetFolder(const std::filesystem::path& folder) {
   Thumbnails.clear();
   Wanted.clear();
   Loader.CancelPending();
+  DrawnFrom = Folder_.empty() ? TSetStamp() : StampOfSet(Folder_);
   endResetModel();
   RequestMissingThumbnails();
 }
@@ -45,12 +46,18 @@ void TSetModel::SetDeviceRatio(double ratio) {
     RequestThumbnail(file);
 }
 
-void TSetModel::ApplySnapshot(TSetSnapshot snapshot) {
+void TSetModel::ApplyStamp(const TSetStamp& stamp) {
   for (const TShownFile& file : FilesTheTableShows()) {
-    const bool changed = !Snapshot_ || Snapshot_->Stamp[file.Path] != snapshot.Stamp[file.Path];
-    if (changed && Snapshot_)
-      RequestThumbnail(file);
+    const auto now = stamp.find(file.Path);
+    if (now == stamp.end() || DrawnFrom[file.Path] == now->second)
+      continue;
+    DrawnFrom[file.Path] = now->second;
+    RequestThumbnail(file);
   }
+}
+
+void TSetModel::ApplySnapshot(TSetSnapshot snapshot) {
+  ApplyStamp(snapshot.Stamp);
   Snapshot_ = std::move(snapshot);
   PictureIndex.clear();
   for (std::size_t i = 0; i < Snapshot_->Inspection.Pictures.size(); ++i)

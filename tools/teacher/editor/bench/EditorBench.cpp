@@ -69,6 +69,7 @@ struct TRoundFigures {
   double AllDrawn = 0;     // every thumbnail in and the table drawn again
   double Filling = 0;      // the same from the moment the set was opened, when they were asked for
   double Verdicts = 0;     // the checker's verdicts shown
+  double Reopened = 0;     // the set opened again in the window already shown: all thumbnails drawn
 };
 
 TRoundFigures WindowRound(const fs::path& folder) {
@@ -100,6 +101,15 @@ TRoundFigures WindowRound(const fs::path& folder) {
   window.Table()->viewport()->repaint();
   figures.AllDrawn = Milliseconds(timer);
   figures.Filling = figures.AllDrawn - opening;
+  ProcessEventsUntil([&] { return verdicts; });
+  // What the thumbnails cost without the window's own start around them.
+  verdicts = false;
+  QElapsedTimer reopening;
+  reopening.start();
+  window.OpenSet({folder, false});
+  ProcessEventsUntil([&] { return window.Model()->ThumbnailsMissing() == 0; });
+  window.Table()->viewport()->repaint();
+  figures.Reopened = Milliseconds(reopening);
   ProcessEventsUntil([&] { return verdicts; });
   return figures;
 }
@@ -142,7 +152,7 @@ int main(int argc, char** argv) {
     const TPictureSet set = PictureSetNamed(name);
     WindowRound(set.Folder); // files into the page cache, code into memory
     DecodingFloor(set.Folder);
-    TRounds appeared, first, worst, drawn, filling, verdicts, floor;
+    TRounds appeared, first, worst, drawn, filling, reopened, verdicts, floor;
     for (int round = 0; round < rounds; ++round) {
       const TRoundFigures figures = WindowRound(set.Folder);
       appeared.Add(figures.Appeared);
@@ -150,6 +160,7 @@ int main(int argc, char** argv) {
       worst.Add(figures.WorstAnswer);
       drawn.Add(figures.AllDrawn);
       filling.Add(figures.Filling);
+      reopened.Add(figures.Reopened);
       verdicts.Add(figures.Verdicts);
       floor.Add(DecodingFloor(set.Folder));
     }
@@ -164,6 +175,8 @@ int main(int argc, char** argv) {
     std::printf("    of which since the set opened   %8.1f\n", filling.Median());
     std::printf("  floor: decoding them, all cores   %8.1f\n", floor.Median());
     std::printf("  since opened / floor              %8.2f\n", filling.Median() / floor.Median());
+    std::printf("  opened again in the shown window  %8.1f\n", reopened.Median());
+    std::printf("  opened again / floor              %8.2f\n", reopened.Median() / floor.Median());
     std::printf("  checker's verdicts shown          %8.1f\n", verdicts.Median());
   }
   return 0;
