@@ -86,7 +86,9 @@ TEditorWindow::TEditorWindow(TEditorPrompts prompts, QWidget* parent)
   UpdateActions();
 }
 
-TEditorWindow::~TEditorWindow() = default;
+// A change still running uses the window's undo journal: it is stopped between two pictures
+// and waited for before the journal goes.
+TEditorWindow::~TEditorWindow() { Jobs->StopAndWait(); }
 
 void TEditorWindow::BuildMenus() {
   const TEditorActions& a = Actions_;
@@ -412,7 +414,9 @@ void TEditorWindow::JobFinished(const TSetResult& result) {
   if (!text.isEmpty())
     ShowMessage(text, !result.Succeeded && !result.Cancelled);
   UpdateActions();
-  Refresh();
+  // A step that only read, or was refused before writing, leaves the set as it was.
+  if (!result.Changed.empty() || !result.Succeeded)
+    Refresh();
   if (then)
     then(result);
 }
@@ -425,14 +429,24 @@ void TEditorWindow::PlacePhoto(const std::string& target, const fs::path& photo)
 }
 
 void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
-  const TDistribution proposal = ProposeDistribution(seed, paths);
-  const QString refused = QString::fromStdString([&] {
-                            std::string lines;
-                            for (const std::string& line : proposal.Refused)
-                              lines += line + '\n';
-                            return lines;
-                          }())
-                              .trimmed();
+  // Reading the photos' headers (a phone's HEIC among them) takes a while for a whole folder.
+  auto proposal = std::make_shared<TDistribution>();
+  RunJob(
+      QStringLiteral("Čtou se fotky…"),
+      [proposal, seed, paths](const TRunControl&) {
+        *proposal = ProposeDistribution(seed, paths);
+        TSetResult read;
+        read.Succeeded = true;
+        return read;
+      },
+      [this, proposal, seed](const TSetResult&) { ApplyProposal(seed, *proposal); });
+}
+
+void TEditorWindow::ApplyProposal(int seed, const TDistribution& proposal) {
+  QStringList refusedLines;
+  for (const std::string& line : proposal.Refused)
+    refusedLines << QString::fromStdString(line);
+  const QString refused = refusedLines.join('\n');
   const bool anyPhoto = std::any_of(proposal.PhotoOfSlot.begin(), proposal.PhotoOfSlot.end(),
                                     [](const auto& photo) { return photo.has_value(); });
   if (!anyPhoto && proposal.LeftOver.empty()) {
@@ -443,7 +457,7 @@ void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
   if (!proposal.LeftOver.empty()) {
     const std::optional<TPhotoOfSlot> picked = Prompts.PickPhotos(this, seed, proposal);
     if (!picked) {
-      ShowMessage(QStringLiteral("Nic se nevložilo."));
+      ShowMessage(QStringLiteral("Nic se nevložilo; sada se nezměnila."));
       return;
     }
     chosen = *picked;
@@ -456,7 +470,7 @@ void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
       },
       [this, refused](const TSetResult&) {
         if (!refused.isEmpty())
-          ShowMessage(MessageText() + '\n' + refused, true);
+          ShowMessage((MessageText() + '\n' + refused).trimmed(), true);
       });
 }
 

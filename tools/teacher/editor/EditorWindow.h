@@ -83,6 +83,7 @@ private:
 
   void PlacePhoto(const std::string& target, const std::filesystem::path& photo);
   void Distribute(int seed, const std::vector<std::filesystem::path>& paths);
+  void ApplyProposal(int seed, const TDistribution& proposal);
   void ApplyClassFolder(const std::filesystem::path& folder);
   void ApplyFix(TFix fix);
   void Undo();
