@@ -69,7 +69,7 @@ TSetResult PlacePhoto(const fs::path& setFolder, const std::string& target, cons
     return Failed(std::move(refusal) + " Sada zůstala, jak byla.");
   const TPreparedPhoto prepared = PreparePhoto(photo, slot);
   if (!prepared.Error.empty())
-    return Failed(Quoted(photo) + " nelze převést (" + prepared.Error + "); sada zůstala, jak byla.");
+    return Failed(Quoted(photo) + " nelze převést (" + prepared.Error + "). Sada zůstala, jak byla.");
   TSetWriter writer(setFolder, "vložení fotky " + Quoted(photo) + " do " + target);
   if (!writer.Write(target, prepared.Jpeg).Succeeded())
     return Failed(writer.Failure());
