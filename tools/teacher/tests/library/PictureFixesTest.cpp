@@ -87,6 +87,8 @@ TEST(PictureFixes, EachFindingsButtonLeavesAFileTheCheckerPassesAndUndoBringsBac
     SCOPED_TRACE(fixCase.Name);
     const TSetFixture fixture;
     fixCase.Break(fixture.Set(), fixCase.Path);
+    if (fixCase.Fix == TFix::Rename && fs::exists(fixture.Set() / fixCase.Path))
+      continue; // names that differ only in case are one file on this file system
     const TInspectedPicture broken = Inspected(fixture.Set(), fixCase.Path);
     ASSERT_TRUE(Has(broken.Inspection.Findings, fixCase.Finding));
     const std::vector<TFix> fixes = FixesFor(broken, SourceSampleSet());
