@@ -3,6 +3,7 @@
 #include "Utf8Path.h"
 
 #include <atomic>
+#include <cerrno>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -24,6 +25,44 @@ long OwnerOf(const std::string& name) {
 }
 
 } // namespace
+
+TWriteFailureKind KindOfErrno(int value) {
+  switch (value) {
+  case 0: return TWriteFailureKind::None;
+  case ENOSPC:
+#ifdef EDQUOT
+  case EDQUOT:
+#endif
+    return TWriteFailureKind::DiskFull;
+  case EROFS:
+  case EACCES:
+  case EPERM: return TWriteFailureKind::ReadOnly;
+  case EIO:
+  case ENODEV:
+  case ENXIO:
+#ifdef ENOTCONN
+  case ENOTCONN:
+#endif
+#ifdef ESTALE
+  case ESTALE:
+#endif
+#ifdef ENOMEDIUM
+  case ENOMEDIUM:
+#endif
+    return TWriteFailureKind::DeviceGone;
+  default: return TWriteFailureKind::Other;
+  }
+}
+
+TWriteFailureKind KindOfWriteError(const std::error_code& error) {
+  if (!error)
+    return TWriteFailureKind::None;
+  if (error.category() == std::generic_category())
+    return KindOfErrno(error.value());
+  if (error.category() == std::system_category())
+    return KindOfSystemError(error.value());
+  return TWriteFailureKind::Other;
+}
 
 bool IsTemporaryName(const std::string& name) {
   return name.size() > TemporaryEnding.size() + 1 && name[0] == '.' && name.ends_with(TemporaryEnding);

@@ -42,10 +42,8 @@ bool ProcessHasEnded(long number) {
   return ended;
 }
 
-TWriteFailureKind KindOfWriteError(const std::error_code& error) {
-  if (error.category() != std::system_category())
-    return TWriteFailureKind::Other;
-  switch (static_cast<DWORD>(error.value())) {
+TWriteFailureKind KindOfSystemError(int value) {
+  switch (static_cast<DWORD>(value)) {
   case ERROR_SUCCESS: return TWriteFailureKind::None;
   case ERROR_DISK_FULL:
   case ERROR_HANDLE_DISK_FULL:
