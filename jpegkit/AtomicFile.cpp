@@ -71,8 +71,15 @@ bool IsTemporaryName(const std::string& name) {
 fs::path TemporaryPathFor(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return folder / PathFromUtf8("." + Utf8FromPath(path.filename()) + "." + std::to_string(CurrentProcessNumber()) +
-                               "-" + std::to_string(counter++) + std::string(TemporaryEnding));
+  // Appended piece by piece: GCC 12 warns falsely of overlap for "." + name at -O3.
+  std::string name(1, '.');
+  name.append(Utf8FromPath(path.filename()));
+  name.append(1, '.');
+  name.append(std::to_string(CurrentProcessNumber()));
+  name.append(1, '-');
+  name.append(std::to_string(counter++));
+  name.append(TemporaryEnding);
+  return folder / PathFromUtf8(name);
 }
 
 void RemoveAbandonedTemporaries(const fs::path& folder) {
