@@ -24,8 +24,9 @@ std::string SeedName(int seed) { return std::string(TSeedCatalogue::Name[static_
 
 // The slot whose box the picture is made for; -1 for a file no game asks for.
 int SlotOfTarget(const std::string& target) {
+  // The game names them with the host's separator; either separator is taken.
   for (const TNeededPicture& picture : PicturesAGameNeeds())
-    if (picture.Path == target)
+    if (PathFromUtf8(picture.Path) == PathFromUtf8(target))
       return picture.Slots.front();
   return -1;
 }
