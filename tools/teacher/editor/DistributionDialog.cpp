@@ -55,7 +55,9 @@ std::optional<TPhotoOfSlot> PickPhotosDialog(QWidget* parent, int seed, const TD
     form->addRow(label, choice);
     choices[static_cast<std::size_t>(slot)] = choice;
   }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+  // In the dialog from the start: a button is the dialog's default only once it is the
+  // dialog's, and Enter in the choices would otherwise press Zrušit.
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
   QPushButton* place = buttons->addButton(QStringLiteral("&Vložit"), QDialogButtonBox::AcceptRole);
   place->setDefault(true);
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Zrušit"));

@@ -24,7 +24,9 @@ bool ConfirmPlanDialog(QWidget* parent, const QString& planText) {
   text->setAccessibleName(QStringLiteral("Plán"));
   text->setMinimumSize(720, 420);
   layout->addWidget(text);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+  // In the dialog from the start: a button is the dialog's default only once it is the
+  // dialog's, and Enter in the choices would otherwise press Zrušit.
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
   QPushButton* apply = buttons->addButton(QStringLiteral("&Použít plán"), QDialogButtonBox::AcceptRole);
   apply->setDefault(true);
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Zrušit"));
