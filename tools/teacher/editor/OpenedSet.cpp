@@ -16,8 +16,16 @@ std::optional<fs::path> SampleSetFolder() {
 
 bool IsSampleSetFolder(const fs::path& folder) {
   const std::optional<fs::path> sample = SampleSetFolder();
-  std::error_code unknown;
-  return sample && fs::equivalent(*sample, folder, unknown);
+  if (!sample)
+    return false;
+  // The same folder by another name: through a link, or with ".." in it. Windows' file
+  // identity is not always to be had for a folder (not under Wine), its spelling always is.
+  std::error_code unknown, sampleUnknown, folderUnknown;
+  if (fs::equivalent(*sample, folder, unknown))
+    return true;
+  const fs::path sampleSpelt = fs::weakly_canonical(*sample, sampleUnknown);
+  const fs::path folderSpelt = fs::weakly_canonical(folder, folderUnknown);
+  return !sampleUnknown && !folderUnknown && sampleSpelt == folderSpelt;
 }
 
 std::optional<TOpenedSet> SetToOpen(const std::optional<fs::path>& given) {
