@@ -33,11 +33,17 @@ TEST(OpenedSetTest, TheTeachersOwnSetElseTheSampleSetReadOnly) {
 }
 #endif
 
-TEST(OpenedSetTest, AFolderNamedIsOpenedAndTheSampleSetKnownUnderAnyName) {
+TEST(OpenedSetTest, AFolderNamedIsOpenedForChanges) {
   const TScratchFolder other;
   EXPECT_FALSE(SetToOpen(other.Path())->IsSampleSet);
   EXPECT_EQ(SetToOpen(other.Path())->Folder, other.Path());
+}
+
+// Before any scratch folder is made the working directory: the build's own path to the sample
+// set has no drive under Wine, so it means the drive of the working directory.
+TEST(OpenedSetTest, TheSampleSetIsKnownUnderAnotherSpelling) {
   const std::optional<fs::path> sample = SampleSetFolder();
   ASSERT_TRUE(sample.has_value());
+  EXPECT_TRUE(SetToOpen(*sample)->IsSampleSet);
   EXPECT_TRUE(SetToOpen(*sample / "obr" / "..")->IsSampleSet);
 }
