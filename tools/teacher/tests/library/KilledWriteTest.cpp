@@ -150,7 +150,9 @@ TEST_F(TOldAndNewPhotos, AnUpdateKilledMidWayLeavesEachPictureOldOrNewAndWhole) 
   for (const int percent : {15, 35, 55, 75, 90}) {
     SCOPED_TRACE(percent);
     const fs::path work = Scratch.Path() / ("sada-" + std::to_string(percent));
-    EXPECT_TRUE(update(work)->KillAfter(whole * percent / 100)) << "the update ended by itself";
+    // A late kill may find it done (a busy machine times the first run slower); the count of
+    // updates caught half-way below tells whether the kills met any.
+    update(work)->KillAfter(whole * percent / 100);
     int changed = 0, kept = 0;
     ExpectEachFileOldOrNew(FilesBelow(work), old, fresh, changed, kept);
     mixed += changed > 0 && kept > 0;

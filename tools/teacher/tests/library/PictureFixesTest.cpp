@@ -28,9 +28,10 @@ namespace {
 TInspectedPicture Inspected(const fs::path& set, const std::string& path) {
   const std::vector<TNeededPicture> needed = PicturesAGameNeeds();
   const auto picture =
-      std::find_if(needed.begin(), needed.end(), [&](const TNeededPicture& p) { return p.Path == path; });
-  EXPECT_NE(picture, needed.end()) << path;
-  return {*picture, InspectPictureFile(set, path, LargestBoxOfSlot(picture->Slots.front()))};
+      std::find_if(needed.begin(), needed.end(), [&](const TNeededPicture& p) { return p.Path == HostPath(path); });
+  if (picture == needed.end())
+    throw std::runtime_error("no game asks for " + path);
+  return {*picture, InspectPictureFile(set, picture->Path, LargestBoxOfSlot(picture->Slots.front()))};
 }
 
 bool Has(const std::vector<TFinding>& findings, TFinding finding) {
