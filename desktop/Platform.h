@@ -48,5 +48,9 @@ public:
   virtual void EndOfEventLoop(int code);
 };
 
+// Settings the window systems' clients read as they connect, made before the application
+// exists (which platform it will run on is not known yet).
+void PrepareWindowSystemClients();
+
 // The platform the program runs on; needs the application to exist.
 IPlatform& CurrentPlatform();
