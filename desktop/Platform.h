@@ -34,6 +34,9 @@ public:
   // shown; none where the window system does not tell it in advance.
   virtual std::optional<QMargins> AskFrameExtents(QWidget& window) = 0;
 
+  // Brings a window just shown above the others.
+  virtual void Raise(QWidget& window);
+
   // Asks for the window to become the active one, the way the window system allows.
   virtual void RequestActivation(QWidget& window);
 
