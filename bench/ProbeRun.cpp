@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -21,7 +23,39 @@ std::string ProbeBesides(const char* argv0) {
   return (std::filesystem::absolute(argv0).parent_path() / "zrnovka_probe").string();
 }
 
-TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments) {
+namespace {
+
+// This process's environment with the settings in place of the variables they name.
+std::vector<std::string> EnvironmentWith(const TEnvironment& settings) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    const bool replaced = std::ranges::any_of(settings, [&text](const auto& setting) {
+      return text.starts_with(setting.first) && text.size() > setting.first.size() && text[setting.first.size()] == '=';
+    });
+    if (!replaced)
+      entries.emplace_back(text);
+  }
+  for (const auto& [name, value] : settings)
+    entries.push_back(name + "=" + value);
+  return entries;
+}
+
+} // namespace
+
+TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments,
+                      const TEnvironment& environment) {
+  const TProcessRun run = RunProcess(probe, arguments, environment);
+  TProbeResult result;
+  result.Errors = run.Errors;
+  result.StartedAtNanoseconds = run.StartedAtNanoseconds;
+  if (run.Succeeded && !run.Printed.empty())
+    result.Value = std::stoll(run.Printed);
+  return result;
+}
+
+TProcessRun RunProcess(const std::string& probe, const std::vector<std::string>& arguments,
+                       const TEnvironment& environment) {
   int output[2], errors[2];
   if (pipe(output) != 0 || pipe(errors) != 0)
     throw std::runtime_error("cannot make a pipe");
@@ -35,10 +69,15 @@ TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& 
   for (const std::string& argument : arguments)
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  TProbeResult result;
+  std::vector<std::string> entries = EnvironmentWith(environment);
+  std::vector<char*> envp;
+  for (std::string& entry : entries)
+    envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  TProcessRun result;
   pid_t child = 0;
   result.StartedAtNanoseconds = MonotonicNanoseconds();
-  const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   close(errors[1]);
@@ -46,7 +85,6 @@ TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& 
     throw std::runtime_error("cannot start " + probe);
 
   // Both pipes are drained together, so a chatty error output cannot stall the probe.
-  std::string printed;
   pollfd ends[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
   for (int open = 2; open > 0;) {
     poll(ends, 2, -1);
@@ -61,12 +99,11 @@ TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& 
         --open;
         continue;
       }
-      (end.fd == output[0] ? printed : result.Errors).append(buffer, static_cast<std::size_t>(n));
+      (end.fd == output[0] ? result.Printed : result.Errors).append(buffer, static_cast<std::size_t>(n));
     }
   }
   int status = 0;
   waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !printed.empty())
-    result.Value = std::stoll(printed);
+  result.Succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return result;
 }
