@@ -2,7 +2,9 @@
 // program beside it) runs until the moment measured and prints one number.
 //
 //   zrnovka_probe startup-program | startup-minimal[-text][-qt]   -> CLOCK_MONOTONIC ns at the first paint
-//   zrnovka_probe memory-game [folder [look]] | memory-minimal[-text][-qt]  -> peak resident memory in KiB
+//   zrnovka_probe memory-game [folder [look]] | memory-program | memory-minimal[-text][-qt]
+//                                                     -> peak resident memory in KiB
+// memory-program: the program's start up to the start page's first paint.
 //   zrnovka_probe startup-phases   -> the start-up's phases (PhaseNames), in ns
 // memory-game plays one game of the look (splash unless named) on the picture set in the
 // folder (the sample set unless named).
@@ -149,6 +151,11 @@ int main(int argc, char** argv) {
                           modeName.ends_with("-qt"));
   if (modeName == "startup-phases")
     return StartupPhases(argc, argv, entered);
+  if (std::strcmp(mode, "memory-program") == 0) {
+    TCallOnFirstPaint probe("Form2", [] { PrintAndEnd(PeakMemoryKiB()); });
+    return RunProgram(argc, argv, SplashLook(),
+                      [&probe](TApplication& application) { application.installEventFilter(&probe); });
+  }
   if (std::strcmp(mode, "startup-program") == 0) {
     TFirstPaintProbe probe("Form2");
     return RunProgram(argc, argv, SplashLook(),
@@ -165,6 +172,6 @@ int main(int argc, char** argv) {
     PrintAndEnd(PeakMemoryKiB());
   }
   std::fprintf(stderr, "usage: zrnovka_probe startup-program|startup-minimal[-text][-qt]|startup-phases|"
-                       "memory-game [folder [look]]|memory-minimal[-text][-qt]\n");
+                       "memory-game [folder [look]]|memory-program|memory-minimal[-text][-qt]\n");
   return 2;
 }

@@ -23,6 +23,12 @@ namespace {
 // The minimal program with the program's settings for the window system's client, and
 // with Qt's own.
 const char* const Ways[] = {"program", "minimal-text", "minimal-text-qt", "minimal"};
+// The memory figures: the program's whole game (the peak that counts) and its start alone.
+const char* const MemoryModes[] = {"memory-game", "memory-program", "memory-minimal-text", "memory-minimal-text-qt",
+                                   "memory-minimal"};
+const char* const MemoryNames[] = {"seedquiz-splash, a whole game", "  the same, start to first paint",
+                                   "minimal, one line of text", "  the same, Qt's settings", "minimal, blank window"};
+constexpr int MemoryCount = 5;
 const char* const WayNames[] = {"seedquiz-splash", "minimal, one line of text", "  the same, Qt's settings",
                                 "minimal, blank window"};
 constexpr int WayCount = 4;
@@ -121,14 +127,14 @@ int main(int argc, char** argv) {
       for (int phase = 0; phase < PhaseCount; ++phase)
         phases[p][phase].push_back(lengths[phase]);
     }
-  std::vector<std::vector<std::vector<double>>> peaks(count, std::vector<std::vector<double>>(WayCount));
+  std::vector<std::vector<std::vector<double>>> peaks(count, std::vector<std::vector<double>>(MemoryCount));
   for (int run = 0; run < 3; ++run)
     for (std::size_t p = 0; p < count; ++p) {
       const TEnvironment environment = servers.EnvironmentFor(platforms[p]);
-      for (int way = 0; way < WayCount; ++way) {
+      for (int way = 0; way < MemoryCount; ++way) {
         long long ignored = 0;
-        const std::string mode = way == 0 ? "memory-game" : std::string("memory-") + Ways[way];
-        peaks[p][way].push_back(static_cast<double>(ProbeNumber(probe, mode, environment, &ignored)) / 1024);
+        peaks[p][way].push_back(static_cast<double>(ProbeNumber(probe, MemoryModes[way], environment, &ignored)) /
+                                1024);
       }
     }
 
@@ -152,14 +158,14 @@ int main(int argc, char** argv) {
       cells.push_back(Format("%.1f ms", Median(phases[p][phase])));
     PrintRow(PhaseNames[phase], cells);
   }
-  std::printf("peak memory (median of 3; seedquiz-splash after a whole game; difference to the program named)\n");
-  for (int way = 0; way < WayCount; ++way) {
+  std::printf("peak memory (median of 3; difference: seedquiz-splash's whole game to the program named)\n");
+  for (int way = 0; way < MemoryCount; ++way) {
     std::vector<std::string> cells;
     for (std::size_t p = 0; p < count; ++p) {
       const double mib = Median(peaks[p][way]);
-      cells.push_back(way == 0 ? Format("%.1f MiB", mib) : Format("%.1f MiB %+5.1f", mib, Median(peaks[p][0]) - mib));
+      cells.push_back(way < 2 ? Format("%.1f MiB", mib) : Format("%.1f MiB %+5.1f", mib, Median(peaks[p][0]) - mib));
     }
-    PrintRow(WayNames[way], cells);
+    PrintRow(MemoryNames[way], cells);
   }
   std::printf("goals: start-up within 1.10x and peak memory within 8 MiB of the minimal program with one line "
               "of text and the same settings\n");
