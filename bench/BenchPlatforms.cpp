@@ -3,6 +3,9 @@
 #include "DisplayServers.h"
 #include "ProbeRun.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,17 +74,16 @@ std::vector<std::string> TakePlatformOption(int& argc, char** argv) {
     const std::string_view argument(argv[i]);
     if (argument.starts_with(Option)) {
       const std::string_view list = argument.substr(Option.size());
-      platforms = list == "all" ? std::vector<std::string>{"offscreen", "xcb", "wayland"} : Split(list);
+      platforms = list == "all" ? BenchPlatforms() : Split(list);
     } else {
       argv[kept++] = argv[i];
     }
   }
   argc = kept;
   argv[argc] = nullptr;
-  if (platforms.empty()) {
-    const char* named = std::getenv("QT_QPA_PLATFORM");
-    platforms.emplace_back(named != nullptr && *named != '\0' ? named : "offscreen");
-  }
+  if (platforms.empty())
+    platforms.push_back(
+        qEnvironmentVariable("QT_QPA_PLATFORM", QString::fromStdString(BenchPlatforms().front())).toStdString());
   return platforms;
 }
 

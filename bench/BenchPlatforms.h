@@ -1,7 +1,7 @@
 #pragma once
-// The platforms a bench runs on: --platform=NAME[,NAME...] or --platform=all (offscreen,
-// xcb and wayland), the display servers started by the bench. Without the option, the
-// platform QT_QPA_PLATFORM names, offscreen when unset.
+// The platforms a bench runs on: --platform=NAME[,NAME...] or --platform=all (every one of
+// BenchPlatforms()), the display servers started by the bench. Without the option, the
+// platform QT_QPA_PLATFORM names (StartBench() sets it when unset).
 
 #include <string>
 #include <vector>

@@ -42,15 +42,15 @@ pid_t Start(std::vector<std::string> command) {
   return child;
 }
 
-void Stop(pid_t child) {
+void Stop(long long child) {
   if (child == 0)
     return;
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
+  kill(static_cast<pid_t>(child), SIGTERM);
+  waitpid(static_cast<pid_t>(child), nullptr, 0);
 }
 
 // The X server writes its display number to the pipe once it takes clients.
-std::string StartXServer(pid_t* server) {
+std::string StartXServer(long long* server) {
   int ready[2];
   if (pipe(ready) != 0)
     Fail("cannot make a pipe");
@@ -74,6 +74,8 @@ std::string StartXServer(pid_t* server) {
 
 } // namespace
 
+std::vector<std::string> BenchPlatforms() { return {"offscreen", "xcb", "wayland"}; }
+
 TDisplayServers::TDisplayServers(const std::vector<std::string>& platforms) {
   char folder[] = "/tmp/zrnovka-bench.XXXXXX";
   if (mkdtemp(folder) == nullptr)
@@ -96,7 +98,7 @@ TDisplayServers::TDisplayServers(const std::vector<std::string>& platforms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     } else if (platform != "offscreen" && platform != "xcb" && platform != "wayland") {
-      Fail("a platform is offscreen, xcb or wayland, not " + platform);
+      Fail("a platform here is offscreen, xcb or wayland, not " + platform);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "PhotographLikeJpeg.h"
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
+#include "Utf8Path.h"
 
 #include <array>
 #include <cstdio>
@@ -40,7 +41,7 @@ fs::path Photograph(const TPhotographSize& size, int slot) {
   if (fs::exists(path))
     return path;
   std::fprintf(stderr, "making a %dx%d photograph for slot %d in %s ...\n", size.Width, size.Height, slot,
-               PhotographFolder().c_str());
+               Utf8FromPath(PhotographFolder()).c_str());
   fs::create_directories(PhotographFolder());
   const fs::path part = UniqueSibling(path);
   WriteFileBytes(part.string(), PhotographLikeJpeg(size.Width, size.Height, static_cast<std::uint32_t>(slot + 1)));

@@ -30,11 +30,11 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -63,7 +63,7 @@ public:
       : TCallOnFirstPaint(windowName, [] {
           std::printf("%lld\n", MonotonicNanoseconds());
           std::fflush(stdout);
-          _exit(0);
+          std::_Exit(0);
         }) {}
 };
 
@@ -72,7 +72,7 @@ public:
 [[noreturn]] void PrintAndEnd(long long number) {
   std::printf("%lld\n", number);
   std::fflush(stdout);
-  _exit(0);
+  std::_Exit(0);
 }
 
 // The smallest Qt Widgets program that shows a window of the start page's size.
@@ -102,8 +102,9 @@ int MinimalProgram(int& argc, char** argv, bool measureMemory, bool withText, bo
 // and the start page's decorative pictures (decoded as it is first shown).
 int StartupPhases(int& argc, char** argv, long long entered) {
   TApplication application(argc, argv);
-  ApplyProgramIdentity(application, argv[0]);
   const long long platform = MonotonicNanoseconds();
+  ApplyProgramIdentity(application, argv[0]);
+  const long long identity = MonotonicNanoseconds();
   // The font database, which the first text of a window would otherwise load.
   (void)QFontDatabase::families();
   (void)QFontMetrics(application.font()).height();
@@ -127,10 +128,10 @@ int StartupPhases(int& argc, char** argv, long long entered) {
         (void)box->HasPicture();
       }
     const long long decorative = MonotonicNanoseconds() - decorativeStart;
-    std::printf("%lld %lld %lld %lld %lld %lld %lld %lld\n", entered, platform, fonts, quiz, opened, paint, seed,
-                decorative);
+    std::printf("%lld %lld %lld %lld %lld %lld %lld %lld %lld\n", entered, platform, identity, fonts, quiz, opened,
+                paint, seed, decorative);
     std::fflush(stdout);
-    _exit(0);
+    std::_Exit(0);
   });
   application.installEventFilter(&painted);
   startPage = std::make_unique<TForm2>(look.StartPage, *quizWindow);

@@ -32,15 +32,11 @@ constexpr int MemoryCount = 5;
 const char* const WayNames[] = {"seedquiz-splash", "minimal, one line of text", "  the same, Qt's settings",
                                 "minimal, blank window"};
 constexpr int WayCount = 4;
-const char* const PhaseNames[] = {"to main",
-                                  "platform (application)",
-                                  "fonts",
-                                  "quiz window",
-                                  "  of it seed 0's pictures",
-                                  "start page (opens itself)",
-                                  "  of it decorative pictures",
-                                  "to first paint"};
-constexpr int PhaseCount = 8;
+const char* const PhaseNames[] = {
+    "to main",       "platform (application)",    "program's identity (its icon)", "fonts",
+    "quiz window",   "  of it seed 0's pictures", "start page (opens itself)",     "  of it decorative pictures",
+    "to first paint"};
+constexpr int PhaseCount = 9;
 
 // Runs the probe in one mode and returns the number it printed, with the time it was started.
 long long ProbeNumber(const std::string& probe, const std::string& mode, const TEnvironment& environment,
@@ -60,7 +56,7 @@ long long ProbeNumber(const std::string& probe, const std::string& mode, const T
 std::vector<double> Phases(const std::string& probe, const TEnvironment& environment) {
   const TProcessRun run = RunProcess(probe, {"startup-phases"}, environment);
   std::istringstream printed(run.Printed);
-  std::vector<long long> stamps(PhaseCount);
+  std::vector<long long> stamps(PhaseCount); // 7 moments, 2 lengths
   for (long long& stamp : stamps)
     printed >> stamp;
   if (!run.Succeeded || !printed) {
@@ -68,15 +64,17 @@ std::vector<double> Phases(const std::string& probe, const TEnvironment& environ
     std::exit(1);
   }
   const auto ms = [](long long from, long long to) { return (to - from) / 1e6; };
-  // entered, application, fonts, quiz window, start page opened, painted; seed 0, decorative (lengths)
+  // entered, application, identity, fonts, quiz window, start page opened, painted;
+  // seed 0's pictures, decorative pictures (lengths)
   return {ms(run.StartedAtNanoseconds, stamps[0]),
           ms(stamps[0], stamps[1]),
           ms(stamps[1], stamps[2]),
           ms(stamps[2], stamps[3]),
-          stamps[6] / 1e6,
           ms(stamps[3], stamps[4]),
           stamps[7] / 1e6,
-          ms(stamps[4], stamps[5])};
+          ms(stamps[4], stamps[5]),
+          stamps[8] / 1e6,
+          ms(stamps[5], stamps[6])};
 }
 
 double Median(std::vector<double> values) {
