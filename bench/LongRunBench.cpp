@@ -41,10 +41,14 @@ void PlayOn(const TPictureSet& set, int games) {
               qPrintable(QGuiApplication::platformName()));
   std::printf("  %-11s %16s %16s %14s\n", "games", "ms per question", "live heap KiB", "resident KiB");
   long heapAfterWarmUp = 0, residentAfterWarmUp = 0, largestHeap = 0, largestResident = 0;
-  auto blockStart = std::chrono::steady_clock::now();
+  // The time of the games alone: reading the heap is no part of them (it walks every block
+  // on Windows).
+  double blockMs = 0;
   for (int game = 1; game <= games; ++game) {
+    const auto gameStart = std::chrono::steady_clock::now();
     program.PressOk();
     program.PlayGame(game % 3 + 3); // every 3rd, 4th or 5th answer wrong
+    blockMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gameStart).count();
     const long heap = LiveHeapKiB(), resident = CurrentMemoryKiB();
     if (game == std::min(WarmUpGames, games)) {
       heapAfterWarmUp = heap;
@@ -53,12 +57,10 @@ void PlayOn(const TPictureSet& set, int games) {
     largestHeap = std::max(largestHeap, heap);
     largestResident = std::max(largestResident, resident);
     if (game % block == 0 || game == games) {
-      const auto now = std::chrono::steady_clock::now();
       const int played = (game - 1) % block + 1;
-      const double ms = std::chrono::duration<double, std::milli>(now - blockStart).count();
-      const double perQuestion = ms / (played * TSeedCatalogue::SeedCount);
+      const double perQuestion = blockMs / (played * TSeedCatalogue::SeedCount);
       std::printf("  %4d - %-4d %16.2f %16ld %14ld\n", game - played + 1, game, perQuestion, heap, resident);
-      blockStart = now;
+      blockMs = 0;
     }
   }
   const long heapGrowth = LiveHeapKiB() - heapAfterWarmUp, residentGrowth = CurrentMemoryKiB() - residentAfterWarmUp;

@@ -1,8 +1,9 @@
 #include "ProcessMemory.h"
 
 #include <malloc.h>
-#include <psapi.h>
 #include <windows.h>
+
+#include <psapi.h> // after windows.h, whose types it uses
 
 namespace {
 
