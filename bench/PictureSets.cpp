@@ -59,11 +59,12 @@ TPictureSet PhotographSet(const TPhotographSize& size) {
   for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed)
     for (int slot = 0; slot < 4; ++slot) {
       const fs::path link = set.PathOf(seed, slot);
-      if (fs::is_symlink(link))
+      if (fs::exists(link))
         continue;
       fs::create_directories(link.parent_path());
       const fs::path part = UniqueSibling(link);
-      fs::create_symlink(photographs[static_cast<std::size_t>(slot)], part);
+      // A hard link: Wine has no symbolic ones.
+      fs::create_hard_link(photographs[static_cast<std::size_t>(slot)], part);
       fs::rename(part, link);
     }
   return set;
