@@ -113,11 +113,11 @@ build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_
 gtest_prefix=$prefix
 
 # The project: the programs, the tools and the tests, warnings as errors like every scripted
-# build. The benches measure the Linux programs and are left out.
+# build. The benches too, which scripts/bench-windows.sh runs under Wine.
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON \
-  -DZRNOVKA_BENCH=OFF -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+  -DZRNOVKA_BENCH=ON -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for Windows in $((SECONDS - started)) s"
 

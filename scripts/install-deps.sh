@@ -8,7 +8,7 @@
 set -euo pipefail
 
 declare -A ZRNOVKA_GROUPS=(
-  [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
+  [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev qt6-wayland-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
            libheif-dev libwebp-dev"
   [run]="fonts-liberation2"
   [test]="xvfb xauth xdotool x11-utils imagemagick
