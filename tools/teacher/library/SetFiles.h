@@ -1,0 +1,10 @@
+#pragma once
+// The files that make a picture set when it is copied somewhere else (published): every file
+// a game asks for, and the preparation tool's list of what it made, so that a later
+// zrnovka-prepare --update in the copy may replace them. Nothing else of a folder is a set's.
+
+#include <string>
+#include <vector>
+
+// Relative, with '/' ("obr/3/7.jpg", ".zrnovka-prepare"); each once.
+std::vector<std::string> SetFileNames();
