@@ -20,7 +20,7 @@ const wchar_t* const ShareValue = L"SetFolder";
 // A UNC path (\\server\zrnovka) or a mapped drive's; REG_EXPAND_SZ is expanded.
 std::optional<fs::path> ConfiguredShare() {
   DWORD size = 0;
-  const DWORD types = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ;
+  const DWORD types = RRF_RT_REG_SZ; // REG_EXPAND_SZ too, expanded
   if (::RegGetValueW(HKEY_LOCAL_MACHINE, PolicyKey, ShareValue, types, nullptr, nullptr, &size) != ERROR_SUCCESS)
     return std::nullopt;
   std::wstring value(size / sizeof(wchar_t) + 1, L'\0');

@@ -22,7 +22,10 @@ struct TWriteOutcome {
   bool Succeeded() const { return !Error; }
 };
 TWriteOutcome WriteFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".zapis");
+  fs::path name = ".";
+  name += path.filename();
+  name += ".zapis";
+  const fs::path temporary = path.parent_path() / name;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
