@@ -3,7 +3,8 @@
 # share named by SETFOLDER, the PC's set in C:\ProgramData\Zrnovka, the sample set), a share
 # that does not answer passed over at once, a major upgrade from an older version that keeps
 # the share, an uninstall that removes everything else, and neither of them touching a set.
-# An installation by the NSIS installer for every user is refused.
+# The MSI and the NSIS installer for every user share the program folder: each refuses to
+# install over the other.
 source "$(dirname "$0")/lib.sh" "$@"
 
 msi=$(ls "$BUILD"/Zrnovka-*.msi)
@@ -130,6 +131,14 @@ iconv -f UTF-16 -t UTF-8 "$WORK/uninstall.reg" | tr -d '\r' | grep -qx "\"Displa
 [ "$(sets)" = "$before" ] || fail "upgrading changed a set"
 log "upgraded from 0.0.1 to $version: one installation, the share kept, the sets untouched"
 
+# Nor does the NSIS installer go over the MSI's installation.
+setup=$(ls "$BUILD"/Zrnovka-*-setup.exe)
+if wine "$setup" /AllUsers /S; then
+  fail "the NSIS installer installed over the MSI's installation"
+fi
+[ ! -e "$installed/Odinstalovat.exe" ] || fail "the refused NSIS installer left its uninstaller"
+log "the NSIS installer refuses to install over the MSI's installation"
+
 # The uninstall takes everything but the sets.
 msiexec /x "$(winepath -w "$msi")"
 [ ! -e "$installed" ] || fail "uninstalling left $(ls -R "$installed" | head -5)"
@@ -140,7 +149,7 @@ msiexec /x "$(winepath -w "$msi")"
 log "uninstalled: nothing left but the sets"
 
 # An NSIS installation for every user shares the program folder: the MSI refuses to go over it.
-wine "$(ls "$BUILD"/Zrnovka-*-setup.exe)" /AllUsers /S || fail "the NSIS installer failed"
+wine "$setup" /AllUsers /S || fail "the NSIS installer failed"
 if wine msiexec /i "$(winepath -w "$msi")" /qn; then
   fail "the MSI installed over an NSIS installation for every user"
 fi
