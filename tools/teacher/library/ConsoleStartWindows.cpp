@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -28,8 +29,13 @@ bool OwnsItsConsole() {
 }
 
 void WaitForEnter() {
-  std::cout << "\nStiskněte Enter…" << std::flush;
+  std::cout << std::flush;
   std::cerr << std::flush;
+  // Written as UTF-16, so the console shows it right whatever its code page.
+  const wchar_t prompt[] = L"\nStiskněte Enter…";
+  DWORD written = 0;
+  ::WriteConsoleW(::GetStdHandle(STD_OUTPUT_HANDLE), prompt, static_cast<DWORD>(std::size(prompt) - 1), &written,
+                  nullptr);
   HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
   if (!::GetConsoleMode(input, &mode))
