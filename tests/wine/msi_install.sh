@@ -57,17 +57,6 @@ which_is() {
   [[ "$(sed -n 2p <<<"$output")" == *"$reason"* ]] || fail "--which: no reason with '$reason': $output"
 }
 
-# start_entry WINDOW SHOT: the panels look's Start-menu entry shows that window.
-start_entry() {
-  local window
-  wine start /unix "$(entry_folder)/Zrnovka (panely).lnk"
-  window=$(wait_window "$1")
-  sleep 1
-  shot "$window" "$2"
-  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-  wait_until "the program to end" not window_shown "$1"
-}
-
 # Sets of all three kinds before anything is installed; none of the steps may change them.
 mkdir -p "$own" "$pc_set/obr" "$share/obr"
 echo "the teacher's own" >"$own/mine.txt"
@@ -109,10 +98,10 @@ wine reg add "$policy" /v SetFolder /d "$share_windows" /f >/dev/null 2>&1
 # The Start-menu entry itself: the PC's set, which lacks every picture (the error box), then,
 # with no set anywhere, the sample set (the start page).
 rm -r "$share/obr"
-start_entry seedquiz-panels msi-panels-pc-set
+start_entry "$(entry_folder)/Zrnovka (panely).lnk" seedquiz-panels msi-panels-pc-set
 log "the Start-menu entry played the PC's set in C:\\ProgramData\\Zrnovka"
 mv "$pc_set/obr" "$WORK/pc-obr"
-start_entry "Start page" msi-panels-sample-set
+start_entry "$(entry_folder)/Zrnovka (panely).lnk" "Start page" msi-panels-sample-set
 log "with no set anywhere, it played the sample set"
 mv "$WORK/pc-obr" "$pc_set/obr"
 mkdir -p "$share/obr"

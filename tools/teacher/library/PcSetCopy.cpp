@@ -1,6 +1,22 @@
 #include "tools/teacher/library/PcSetCopy.h"
 
 #include "tools/teacher/library/ElevatedCopy.h"
+#include "tools/teacher/library/PcSetFiles.h"
+
+#include <ostream>
+
+int CopyIntoPcSet(const std::filesystem::path& set, std::ostream& errors) {
+  const std::variant<std::vector<TSetFile>, TPcCopyFailure> read = ReadSetFiles(set);
+  std::optional<TPcCopyFailure> failure;
+  if (const TPcCopyFailure* readFailure = std::get_if<TPcCopyFailure>(&read))
+    failure = *readFailure;
+  else
+    failure = WritePcSetFiles(std::get<std::vector<TSetFile>>(read));
+  if (!failure)
+    return PcCopyDone;
+  errors << failure->Text << "\n";
+  return failure->Status;
+}
 
 std::string PcCopyStatusText(int status) {
   switch (status) {

@@ -3,6 +3,7 @@
 // than followed; the set is read with the asking user's rights, the PC's set written as root.
 
 #include "tools/teacher/library/PcSetCopy.h"
+#include "tools/teacher/library/PcSetFiles.h"
 
 #include "tools/teacher/library/SetFiles.h"
 #include "tools/teacher/library/SetLocations.h"
@@ -59,24 +60,14 @@ std::vector<std::string> Components(const std::string& slashPath) {
   return names;
 }
 
-struct TFailure {
-  int Status;
-  std::string Text;
-};
-
-TFailure SystemFailure(int status, const std::string& what) {
+TPcCopyFailure SystemFailure(int status, const std::string& what) {
   const bool link = errno == ELOOP || errno == ENOTDIR;
   return {link ? PcCopyLinkRefused : status, what + (link ? ": je to symbolický odkaz, ten se nekopíruje."
                                                           : ": " + std::string(std::strerror(errno)) + ".")};
 }
 
-struct TSetFile {
-  std::string Name;
-  std::optional<std::string> Bytes; // none: the set lacks it
-};
-
 // Every file of the set at folder, or why not.
-std::variant<std::vector<TSetFile>, TFailure> ReadSet(const fs::path& folder) {
+std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSet(const fs::path& folder) {
   TDescriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!root.IsOpen())
     return SystemFailure(PcCopyCannotRead, "Složku sady „" + folder.string() + "“ nelze otevřít");
@@ -102,7 +93,7 @@ std::variant<std::vector<TSetFile>, TFailure> ReadSet(const fs::path& folder) {
       return SystemFailure(PcCopyCannotRead, "Soubor „" + name + "“ nelze otevřít");
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > LargestFile)
-      return TFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
+      return TPcCopyFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -115,7 +106,7 @@ std::variant<std::vector<TSetFile>, TFailure> ReadSet(const fs::path& folder) {
         break;
       bytes.append(buffer, static_cast<std::size_t>(got));
       if (static_cast<off_t>(bytes.size()) > LargestFile)
-        return TFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
+        return TPcCopyFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
     }
     files.push_back({name, std::move(bytes)});
   }
@@ -174,8 +165,8 @@ std::optional<TDescriptor> OwnFolder(int at, const std::string& name) {
   return folder;
 }
 
-std::optional<TFailure> WriteFile(int folder, const std::string& leaf, const std::string& bytes,
-                                  const std::string& name) {
+std::optional<TPcCopyFailure> WriteFile(int folder, const std::string& leaf, const std::string& bytes,
+                                        const std::string& name) {
   const std::string temporary = "." + leaf + "." + std::to_string(::getpid()) + ".zapis";
   ::unlinkat(folder, temporary.c_str(), 0);
   TDescriptor out(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -186,7 +177,7 @@ std::optional<TFailure> WriteFile(int folder, const std::string& leaf, const std
     if (wrote < 0 && errno == EINTR)
       continue;
     if (wrote <= 0) {
-      TFailure failure = SystemFailure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
+      TPcCopyFailure failure = SystemFailure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
       ::unlinkat(folder, temporary.c_str(), 0);
       return failure;
     }
@@ -194,14 +185,14 @@ std::optional<TFailure> WriteFile(int folder, const std::string& leaf, const std
   }
   if (::fchmod(out.Get(), 0644) != 0 || ::fsync(out.Get()) != 0 ||
       ::renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) {
-    TFailure failure = SystemFailure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
+    TPcCopyFailure failure = SystemFailure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
     ::unlinkat(folder, temporary.c_str(), 0);
     return failure;
   }
   return std::nullopt;
 }
 
-std::optional<TFailure> WriteSet(const std::vector<TSetFile>& files) {
+std::optional<TPcCopyFailure> WriteSet(const std::vector<TSetFile>& files) {
   // The folders above the PC's set are the system's: walked, never made or changed.
   const std::vector<std::string> pcSet = Components(PcSetFolder().string());
   TDescriptor at(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -221,7 +212,7 @@ std::optional<TFailure> WriteSet(const std::vector<TSetFile>& files) {
       folder = std::move(*next);
     }
     if (file.Bytes) {
-      if (std::optional<TFailure> failure = WriteFile(folder.Get(), parts.back(), *file.Bytes, file.Name))
+      if (std::optional<TPcCopyFailure> failure = WriteFile(folder.Get(), parts.back(), *file.Bytes, file.Name))
         return failure;
     } else if (::unlinkat(folder.Get(), parts.back().c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR) {
       return SystemFailure(PcCopyCannotWrite, "Soubor „" + file.Name + "“, který sada nemá, nelze odstranit");
@@ -233,24 +224,14 @@ std::optional<TFailure> WriteSet(const std::vector<TSetFile>& files) {
 
 } // namespace
 
-int CopyIntoPcSet(const fs::path& set, std::ostream& errors) {
+std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSetFiles(const fs::path& set) {
+  const TAsAsker asker;
+  if (asker.Failed)
+    return TPcCopyFailure{PcCopyCannotRead, "Nelze číst s oprávněními uživatele, který o zveřejnění požádal."};
+  return ReadSet(set);
+}
+
+std::optional<TPcCopyFailure> WritePcSetFiles(const std::vector<TSetFile>& files) {
   ::umask(022);
-  std::variant<std::vector<TSetFile>, TFailure> read;
-  {
-    const TAsAsker asker;
-    if (asker.Failed) {
-      errors << "Nelze číst s oprávněními uživatele, který o zveřejnění požádal.\n";
-      return PcCopyCannotRead;
-    }
-    read = ReadSet(set);
-  }
-  if (const TFailure* failure = std::get_if<TFailure>(&read)) {
-    errors << failure->Text << "\n";
-    return failure->Status;
-  }
-  if (const std::optional<TFailure> failure = WriteSet(std::get<std::vector<TSetFile>>(read))) {
-    errors << failure->Text << "\n";
-    return failure->Status;
-  }
-  return PcCopyDone;
+  return WriteSet(files);
 }

@@ -3,6 +3,7 @@
 // its rights set explicitly each time, so a folder a user made there first is taken over.
 
 #include "tools/teacher/library/PcSetCopy.h"
+#include "tools/teacher/library/PcSetFiles.h"
 
 #include "tools/teacher/library/SetFiles.h"
 #include "tools/teacher/library/SetLocations.h"
@@ -31,14 +32,9 @@ constexpr LONGLONG LargestFile = LONGLONG{64} << 20;
 // run for users, each passed on to what is made inside.
 const wchar_t* const PcSetRights = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)";
 
-struct TFailure {
-  int Status;
-  std::string Text;
-};
-
 std::string SystemText(DWORD code) { return std::system_category().message(static_cast<int>(code)); }
 
-TFailure Failure(int status, const std::string& what, DWORD code = ::GetLastError()) {
+TPcCopyFailure Failure(int status, const std::string& what, DWORD code = ::GetLastError()) {
   return {status, what + ": " + SystemText(code) + "."};
 }
 
@@ -83,13 +79,14 @@ TKind KindOf(const fs::path& path, std::optional<LONGLONG>* size = nullptr) {
 }
 
 // Each folder from below root down to path's parent, and path itself, checked for links.
-std::optional<TFailure> RefuseLinks(const fs::path& root, const std::string& name, int status) {
+std::optional<TPcCopyFailure> RefuseLinks(const fs::path& root, const std::string& name, int status) {
   fs::path at = root;
   for (const fs::path& part : fs::path(name)) {
     at /= part;
     const TKind kind = KindOf(at);
     if (kind == TKind::Link)
-      return TFailure{PcCopyLinkRefused, "„" + name + "“ vede přes symbolický odkaz nebo spojení; to se nekopíruje."};
+      return TPcCopyFailure{PcCopyLinkRefused,
+                            "„" + name + "“ vede přes symbolický odkaz nebo spojení; to se nekopíruje."};
     if (kind == TKind::Missing)
       return std::nullopt;
     if (kind == TKind::Unknown)
@@ -98,17 +95,13 @@ std::optional<TFailure> RefuseLinks(const fs::path& root, const std::string& nam
   return std::nullopt;
 }
 
-struct TSetFile {
-  std::string Name;
-  std::optional<std::string> Bytes;
-};
-
-std::variant<std::vector<TSetFile>, TFailure> ReadSet(const fs::path& folder) {
+std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSet(const fs::path& folder) {
   if (KindOf(folder) != TKind::Folder)
-    return TFailure{PcCopyCannotRead, "Složka sady „" + Utf8FromPath(folder) + "“ není složka, kterou lze otevřít."};
+    return TPcCopyFailure{PcCopyCannotRead,
+                          "Složka sady „" + Utf8FromPath(folder) + "“ není složka, kterou lze otevřít."};
   std::vector<TSetFile> files;
   for (const std::string& name : SetFileNames()) {
-    if (std::optional<TFailure> failure = RefuseLinks(folder, name, PcCopyCannotRead))
+    if (std::optional<TPcCopyFailure> failure = RefuseLinks(folder, name, PcCopyCannotRead))
       return *failure;
     const fs::path path = folder / PathFromUtf8(name);
     std::optional<LONGLONG> size;
@@ -118,7 +111,7 @@ std::variant<std::vector<TSetFile>, TFailure> ReadSet(const fs::path& folder) {
       continue;
     }
     if (kind != TKind::File || !size || *size > LargestFile)
-      return TFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
+      return TPcCopyFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
     THandle file(OpenItself(path, GENERIC_READ));
     std::string bytes(static_cast<std::size_t>(*size), '\0');
     DWORD got = 0;
@@ -130,17 +123,17 @@ std::variant<std::vector<TSetFile>, TFailure> ReadSet(const fs::path& folder) {
   return files;
 }
 
-std::optional<TFailure> PreparePcSet(const fs::path& pcSet) {
+std::optional<TPcCopyFailure> PreparePcSet(const fs::path& pcSet) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(PcSetRights, SDDL_REVISION_1, &descriptor, nullptr))
     return Failure(PcCopyCannotWrite, "Práva složky pro všechny účty nelze připravit");
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
-  std::optional<TFailure> failure;
+  std::optional<TPcCopyFailure> failure;
   if (!::CreateDirectoryW(pcSet.c_str(), &attributes) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
     failure = Failure(PcCopyCannotWrite, "Složku „" + Utf8FromPath(pcSet) + "“ nelze vytvořit");
   } else if (const TKind kind = KindOf(pcSet); kind != TKind::Folder) {
-    failure = TFailure{kind == TKind::Link ? PcCopyLinkRefused : PcCopyCannotWrite,
-                       "„" + Utf8FromPath(pcSet) + "“ není obyčejná složka; nic se do ní nezapíše."};
+    failure = TPcCopyFailure{kind == TKind::Link ? PcCopyLinkRefused : PcCopyCannotWrite,
+                             "„" + Utf8FromPath(pcSet) + "“ není obyčejná složka; nic se do ní nezapíše."};
   } else {
     // A folder made earlier by someone else: its rights and owner become the ones above.
     BOOL present = FALSE, defaulted = FALSE;
@@ -164,7 +157,7 @@ std::optional<TFailure> PreparePcSet(const fs::path& pcSet) {
   return failure;
 }
 
-std::optional<TFailure> WriteFile(const fs::path& path, const std::string& bytes, const std::string& name) {
+std::optional<TPcCopyFailure> WriteFile(const fs::path& path, const std::string& bytes, const std::string& name) {
   const fs::path temporary = path.parent_path() / (L"." + path.filename().wstring() + L"." +
                                                    std::to_wstring(::GetCurrentProcessId()) + L".zapis");
   {
@@ -173,28 +166,28 @@ std::optional<TFailure> WriteFile(const fs::path& path, const std::string& bytes
     DWORD wrote = 0;
     if (!out.IsOpen() || !::WriteFile(out.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) ||
         wrote != bytes.size() || !::FlushFileBuffers(out.Get())) {
-      TFailure failure = Failure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
+      TPcCopyFailure failure = Failure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
       ::DeleteFileW(temporary.c_str());
       return failure;
     }
   }
   if (!::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    TFailure failure = Failure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
+    TPcCopyFailure failure = Failure(PcCopyCannotWrite, "Soubor „" + name + "“ nelze zapsat");
     ::DeleteFileW(temporary.c_str());
     return failure;
   }
   return std::nullopt;
 }
 
-std::optional<TFailure> WriteSet(const std::vector<TSetFile>& files) {
+std::optional<TPcCopyFailure> WriteSet(const std::vector<TSetFile>& files) {
   const fs::path pcSet = PcSetFolder();
   if (pcSet.empty())
-    return TFailure{PcCopyCannotWrite, "Systém neuvádí složku ProgramData."};
-  if (std::optional<TFailure> failure = PreparePcSet(pcSet))
+    return TPcCopyFailure{PcCopyCannotWrite, "Systém neuvádí složku ProgramData."};
+  if (std::optional<TPcCopyFailure> failure = PreparePcSet(pcSet))
     return failure;
   for (const TSetFile& file : files) {
     const fs::path path = pcSet / PathFromUtf8(file.Name);
-    if (std::optional<TFailure> failure = RefuseLinks(pcSet, file.Name, PcCopyCannotWrite))
+    if (std::optional<TPcCopyFailure> failure = RefuseLinks(pcSet, file.Name, PcCopyCannotWrite))
       return failure;
     if (!file.Bytes) {
       if (KindOf(path) == TKind::File && !::DeleteFileW(path.c_str()))
@@ -208,7 +201,7 @@ std::optional<TFailure> WriteSet(const std::vector<TSetFile>& files) {
       if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
         return Failure(PcCopyCannotWrite, "Složku pro „" + file.Name + "“ nelze vytvořit");
     }
-    if (std::optional<TFailure> failure = WriteFile(path, *file.Bytes, file.Name))
+    if (std::optional<TPcCopyFailure> failure = WriteFile(path, *file.Bytes, file.Name))
       return failure;
   }
   return std::nullopt;
@@ -216,15 +209,6 @@ std::optional<TFailure> WriteSet(const std::vector<TSetFile>& files) {
 
 } // namespace
 
-int CopyIntoPcSet(const fs::path& set, std::ostream& errors) {
-  const std::variant<std::vector<TSetFile>, TFailure> read = ReadSet(set);
-  if (const TFailure* failure = std::get_if<TFailure>(&read)) {
-    errors << failure->Text << "\n";
-    return failure->Status;
-  }
-  if (const std::optional<TFailure> failure = WriteSet(std::get<std::vector<TSetFile>>(read))) {
-    errors << failure->Text << "\n";
-    return failure->Status;
-  }
-  return PcCopyDone;
-}
+std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSetFiles(const fs::path& set) { return ReadSet(set); }
+
+std::optional<TPcCopyFailure> WritePcSetFiles(const std::vector<TSetFile>& files) { return WriteSet(files); }
