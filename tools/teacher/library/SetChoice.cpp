@@ -41,8 +41,11 @@ TSetChoice ChooseSet(const std::vector<TSetCandidate>& candidates, const std::fu
   for (const TSetCandidate& candidate : candidates) {
     if (candidate.Place == TSetPlace::Sample)
       return {candidate.Folder, ReasonFor(candidate) + passedShares};
+    // Only the share is across the network; the others are asked plainly.
     const std::optional<bool> holds =
-        AnswerWithin([holdsObr, folder = candidate.Folder] { return holdsObr(folder); }, limit);
+        candidate.Place == TSetPlace::Share
+            ? AnswerWithin([holdsObr, folder = candidate.Folder] { return holdsObr(folder); }, limit)
+            : std::optional<bool>(holdsObr(candidate.Folder));
     if (holds == true)
       return {candidate.Folder, ReasonFor(candidate) + passedShares};
     if (candidate.Place == TSetPlace::Share)

@@ -40,8 +40,11 @@ const TChoiceCase ChoiceCases[] = {
 
 TEST(SetChoiceTest, PlaysTheFirstPlaceWithObrAndSaysWhy) {
   for (const TChoiceCase& test : ChoiceCases) {
-    const TSetChoice choice =
-        ChooseSet(Places, [&](const fs::path& folder) { return test.WithObr.contains(folder.string()); });
+    // The share's answer comes from a thread of its own, which a busy machine may start late.
+    const std::set<std::string> withObr = test.WithObr;
+    const TSetChoice choice = ChooseSet(
+        Places, [withObr](const fs::path& folder) { return withObr.contains(folder.string()); },
+        std::chrono::minutes(1));
     EXPECT_EQ(choice.Folder, test.Played) << test.ReasonHas;
     EXPECT_NE(choice.Reason.find(test.ReasonHas), std::string::npos) << choice.Reason;
   }
