@@ -27,9 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A set's pictures are a few hundred kilobytes each; anything far larger is no picture.
-constexpr off_t LargestFile = off_t{64} << 20;
-
 class TDescriptor {
 public:
   explicit TDescriptor(int descriptor = -1) : Descriptor(descriptor) {}
@@ -92,7 +89,8 @@ std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSet(const fs::path& fold
     if (!file.IsOpen())
       return SystemFailure(PcCopyCannotRead, "Soubor „" + name + "“ nelze otevřít");
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > LargestFile)
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > static_cast<off_t>(LargestSetFile))
       return TPcCopyFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
     std::string bytes;
     char buffer[65536];
@@ -105,7 +103,7 @@ std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSet(const fs::path& fold
       if (got == 0)
         break;
       bytes.append(buffer, static_cast<std::size_t>(got));
-      if (static_cast<off_t>(bytes.size()) > LargestFile)
+      if (bytes.size() > LargestSetFile)
         return TPcCopyFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
     }
     files.push_back({name, std::move(bytes)});

@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr LONGLONG LargestFile = LONGLONG{64} << 20;
-
 // Protected (nothing inherited): full control for the system and administrators, read and
 // run for users, each passed on to what is made inside.
 const wchar_t* const PcSetRights = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)";
@@ -110,7 +108,7 @@ std::variant<std::vector<TSetFile>, TPcCopyFailure> ReadSet(const fs::path& fold
       files.push_back({name, std::nullopt});
       continue;
     }
-    if (kind != TKind::File || !size || *size > LargestFile)
+    if (kind != TKind::File || !size || *size > static_cast<LONGLONG>(LargestSetFile))
       return TPcCopyFailure{PcCopyCannotRead, "„" + name + "“ není soubor s obrázkem."};
     THandle file(OpenItself(path, GENERIC_READ));
     std::string bytes(static_cast<std::size_t>(*size), '\0');

@@ -7,6 +7,8 @@
 #include "tests/support/FolderSnapshot.h"
 #include "tools/teacher/library/Manifest.h"
 #include "tools/teacher/library/NeededPictures.h"
+
+#include "core/Utf8Path.h"
 #include "tools/teacher/tests/check/PictureSetFixture.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,26 @@ TEST(SetPublishingTest, TheCopyLosesWhatTheSetLacksAndKeepsWhatIsNotTheSets) {
   std::map<std::string, std::string> expected = FilesBelow(set.Path() / "obr");
   expected.emplace("poznamka.txt", "x");
   EXPECT_EQ(FilesBelow(target.Path() / "obr"), expected);
+}
+
+// A file that cannot be written stops the copy, and what was written before it is put back:
+// the target is the old set, not half of each.
+TEST(SetPublishingTest, AFileThatCannotBeWrittenLeavesTheTargetAsItWas) {
+  const TScratchFolder set;
+  WriteCompleteSet(set);
+  const TScratchFolder target;
+  for (const TNeededPicture& picture : PicturesAGameNeeds())
+    target.Write(picture.Path, {'o', 'l', 'd'});
+  const std::string blocked = PicturesAGameNeeds().back().Path;
+  target.Remove(blocked);
+  fs::create_directories(target.Path() / PathFromUtf8(blocked));
+  const std::map<std::string, std::string> before = FilesBelow(target.Path());
+
+  const TPublishResult result = PublishSetToFolder(set.Path(), target.Path());
+
+  EXPECT_FALSE(result.Copied);
+  EXPECT_FALSE(result.Message.empty());
+  EXPECT_EQ(FilesBelow(target.Path()), before);
 }
 
 TEST(SetPublishingTest, NoSetOrNoOtherFolderIsRefusedWithoutWriting) {
