@@ -7,6 +7,7 @@
 #include "tools/teacher/library/ProgramLocation.h"
 #include "tools/teacher/library/SetLocations.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
