@@ -34,17 +34,6 @@ install() {
   log "installed for $1 into $INSTALLED"
 }
 
-# start_entry WINDOW SHOT: the Start-menu entry starts the panels look, showing that window.
-start_entry() {
-  local window
-  wine start /unix "$ENTRY"
-  window=$(wait_window "$1")
-  sleep 1
-  shot "$window" "$2"
-  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-  wait_until "the program to end" not window_shown "$1"
-}
-
 uninstall() {
   wine "$INSTALLED/Odinstalovat.exe" /S || fail "the silent uninstall for $1 failed"
   wait_until "the uninstaller to remove the program" not test -e "$INSTALLED/seedquiz-panels.exe"
@@ -53,11 +42,11 @@ uninstall() {
 }
 
 install "the current user"
-start_entry "Start page" installed-panels-start
+start_entry "$ENTRY" "Start page" installed-panels-start
 log "the Start-menu entry started the panels look on the sample set"
 # A teacher's own set that lacks every picture: the error box shows which set is played.
 mkdir -p "$teachers/obr"
-start_entry seedquiz-panels installed-panels-teachers-set
+start_entry "$ENTRY" seedquiz-panels installed-panels-teachers-set
 log "the Start-menu entry started the panels look on the teacher's set"
 # Installing again, as an upgrade does, replaces the program and leaves the teacher's set.
 echo "a teacher's picture" >"$teachers/obr/mine.jpg"
@@ -71,6 +60,6 @@ rmdir "$teachers/obr" "$teachers"
 log "uninstalled silently; the teacher's set is untouched"
 
 install "all users"
-start_entry "Start page" installed-for-all-panels-start
+start_entry "$ENTRY" "Start page" installed-for-all-panels-start
 uninstall "all users"
 log "installed for all users, started from their Start menu, uninstalled silently"
