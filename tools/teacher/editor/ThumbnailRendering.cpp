@@ -2,6 +2,7 @@
 
 #include "core/PictureFile.h"
 #include "core/Utf8Path.h"
+#include "desktop/ShownPartImage.h"
 #include "layouts/LookBoxes.h"
 
 #include <QPainter>
@@ -35,17 +36,9 @@ TThumbnail RenderThumbnail(const std::filesystem::path& file, TBoxView box, doub
     QImage image(static_cast<int>(std::ceil(box.Size.Width * ratio)),
                  static_cast<int>(std::ceil(box.Size.Height * ratio)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (shown.InBox.Width > 0 && shown.InBox.Height > 0) {
-      const QImage held(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 4, QImage::Format_RGB32);
-      const TRect& from = shown.FromScaled;
-      const QRect source = QRect(from.Left, from.Top, from.Width, from.Height)
-                               .translated(-picture.Left, -picture.Top)
-                               .intersected(held.rect());
-      // Scaled the way the picture box scales its part, so the two agree pixel for pixel.
-      QImage part = held.copy(source);
-      const QSize target(shown.OnScreen.Width, shown.OnScreen.Height);
-      if (!part.isNull() && part.size() != target)
-        part = part.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage held(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 4, QImage::Format_RGB32);
+    const QImage part = ShownPartImage(held, {picture.Left, picture.Top}, shown);
+    if (!part.isNull()) {
       QPainter painter(&image);
       painter.drawImage(QPoint(Scaled(shown.InBox.Left, ratio), Scaled(shown.InBox.Top, ratio)), part);
     }
