@@ -1,7 +1,7 @@
 #include "tools/teacher/editor/OpenedSet.h"
 
 #include "tools/teacher/library/SampleSet.h"
-#include "tools/teacher/library/TeachersSetFolder.h"
+#include "tools/teacher/library/SetLocations.h"
 
 #include <system_error>
 
@@ -39,11 +39,10 @@ bool IsSampleSetFolder(const fs::path& folder) {
 std::optional<TOpenedSet> SetToOpen(const std::optional<fs::path>& given) {
   if (given)
     return TOpenedSet{fs::absolute(*given), IsSampleSetFolder(*given)};
-  std::error_code unknown;
-  const fs::path teachers = TeachersSetFolder();
-  if (!teachers.empty() && fs::is_directory(teachers / "obr", unknown))
-    return TOpenedSet{teachers, false};
-  if (const std::optional<fs::path> sample = SampleSetFolder())
-    return TOpenedSet{*sample, true};
+  // The launchers' own choice: the teacher's set, the school's share, the PC's set, the sample set.
+  const std::optional<fs::path> sample = SampleSetFolder();
+  const TSetChoice choice = ChooseSet(SetCandidates(sample.value_or(fs::path())));
+  if (!choice.Folder.empty() && HoldsObrFolder(choice.Folder))
+    return TOpenedSet{choice.Folder, IsSampleSetFolder(choice.Folder)};
   return std::nullopt;
 }

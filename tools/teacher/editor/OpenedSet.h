@@ -1,7 +1,7 @@
 #pragma once
 // Which set the window opens, and whether it may change it: the folder given, else the set
-// the menu entries play, the teacher's own or, when there is none, the sample set, which is
-// only ever read.
+// the menu entries play (the teacher's own, the school's share, the PC's set or the sample
+// set); the sample set is only ever read.
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,5 @@
 // Without a folder named, the window opens what the menu entries play: the teacher's own set
-// when it has pictures, else the sample set, which it only reads.
+// when it has pictures, else the PC's set, else the sample set, which it only reads.
 
 #include "tools/teacher/editor/OpenedSet.h"
 #include "tests/support/ScratchFolder.h"
@@ -11,10 +11,13 @@
 namespace fs = std::filesystem;
 
 #ifndef _WIN32 // the teacher's folder there is the system's, which a test does not move
-TEST(OpenedSetTest, TheTeachersOwnSetElseTheSampleSetReadOnly) {
-  const TScratchFolder home;
+TEST(OpenedSetTest, TheTeachersOwnSetElseThePcsElseTheSampleSetReadOnly) {
+  const TScratchFolder home, machine;
   ASSERT_EQ(::setenv("XDG_DATA_HOME", home.Path().c_str(), 1), 0);
+  ASSERT_EQ(::setenv("XDG_DATA_DIRS", machine.Path().c_str(), 1), 0);
+  ASSERT_EQ(::setenv("ZRNOVKA_CONFIG", (home.Path() / "none.conf").c_str(), 1), 0); // no share
   const fs::path own = home.Path() / "zrnovka";
+  const fs::path pc = machine.Path() / "zrnovka";
 
   const std::optional<TOpenedSet> noOwnSet = SetToOpen(std::nullopt);
   ASSERT_TRUE(noOwnSet.has_value());
@@ -24,12 +27,20 @@ TEST(OpenedSetTest, TheTeachersOwnSetElseTheSampleSetReadOnly) {
   fs::create_directories(own); // a folder without pictures is no set yet
   EXPECT_TRUE(SetToOpen(std::nullopt)->IsSampleSet);
 
+  fs::create_directories(pc / "obr");
+  const std::optional<TOpenedSet> pcSet = SetToOpen(std::nullopt);
+  ASSERT_TRUE(pcSet.has_value());
+  EXPECT_FALSE(pcSet->IsSampleSet);
+  EXPECT_EQ(pcSet->Folder, pc);
+
   fs::create_directories(own / "obr");
   const std::optional<TOpenedSet> ownSet = SetToOpen(std::nullopt);
   ASSERT_TRUE(ownSet.has_value());
   EXPECT_FALSE(ownSet->IsSampleSet);
   EXPECT_EQ(ownSet->Folder, own);
   ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("XDG_DATA_DIRS");
+  ::unsetenv("ZRNOVKA_CONFIG");
 }
 #endif
 
