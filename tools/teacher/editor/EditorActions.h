@@ -17,6 +17,8 @@ struct TEditorActions {
   QAction* MakeOwnSet;
   QAction* Refresh;
   QAction* Play;
+  QAction* PublishForEveryone;
+  QAction* PublishToFolder;
   QAction* Quit;
   QAction* PhotoToCell;
   QAction* PhotosToSeed;

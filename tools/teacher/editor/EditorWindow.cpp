@@ -76,6 +76,8 @@ void TEditorWindow::BuildMenus() {
   set->addSeparator();
   set->addAction(a.Play);
   set->addSeparator();
+  set->addActions({a.PublishForEveryone, a.PublishToFolder});
+  set->addSeparator();
   set->addAction(a.Quit);
   QMenu* photos = menuBar()->addMenu(QStringLiteral("&Fotky"));
   photos->addActions({a.PhotoToCell, a.PhotosToSeed, a.FolderToSeed, a.ClassFolder});
@@ -189,6 +191,8 @@ void TEditorWindow::ConnectActions() {
   connect(a.MakeOwnSet, &QAction::triggered, this, &TEditorWindow::MakeOwnSet);
   connect(a.Refresh, &QAction::triggered, this, &TEditorWindow::Refresh);
   connect(a.Play, &QAction::triggered, this, &TEditorWindow::Play);
+  connect(a.PublishForEveryone, &QAction::triggered, this, &TEditorWindow::PublishForEveryone);
+  connect(a.PublishToFolder, &QAction::triggered, this, &TEditorWindow::AskPublishFolder);
   connect(a.Quit, &QAction::triggered, this, &QWidget::close);
   connect(a.PhotoToCell, &QAction::triggered, this, &TEditorWindow::AskPhotoForCell);
   connect(a.PhotosToSeed, &QAction::triggered, this, &TEditorWindow::AskPhotosForSeed);
@@ -327,6 +331,8 @@ void TEditorWindow::UpdateActions() {
   Actions_.MakeOwnSet->setVisible(ReadOnly);
   Actions_.MakeOwnSet->setEnabled(idle && ReadOnly && SampleObr);
   Actions_.OpenSet->setEnabled(idle);
+  Actions_.PublishForEveryone->setEnabled(idle && !Folder.empty());
+  Actions_.PublishToFolder->setEnabled(idle && !Folder.empty());
   Actions_.Cancel->setEnabled(!idle);
   Actions_.Undo->setEnabled(writable && Journal.CanUndo());
   const QString undoLabel = idle ? QString::fromStdString(Journal.LastLabel()) : QString();

@@ -2,8 +2,8 @@
 // The teacher's window: the set at a glance, photos in by dropping or by the menus, a button
 // per fix, Undo, and Play. Every change runs on a worker thread through the library's
 // operations; the window only decides which one and shows what came of it. It is built and
-// shown in EditorWindow.cpp, changes the set in EditorChanges.cpp and takes photos in, dropped
-// or chosen by keyboard, in EditorPhotoPaths.cpp.
+// shown in EditorWindow.cpp, changes the set in EditorChanges.cpp, takes photos in, dropped
+// or chosen by keyboard, in EditorPhotoPaths.cpp, and publishes the set in EditorPublishing.cpp.
 
 #include "tools/teacher/editor/DropPlan.h"
 #include "tools/teacher/editor/EditorActions.h"
@@ -53,6 +53,9 @@ public:
   bool IsBusy() const;
   // The drop as the table or the window hands it over.
   void HandleDrop(const std::vector<std::filesystem::path>& paths, const TDropPlace& place);
+  // A copy of the set for others: into target (the folder to hold obr), or into the PC's set.
+  void PublishToFolder(const std::filesystem::path& target);
+  void PublishForEveryone();
 
 signals:
   // After each look at the set has been shown (verdicts, summary).
@@ -96,6 +99,7 @@ private:
   void AskFolderForSeed();
   void AskClassFolder();
   void AskSetFolder();
+  void AskPublishFolder();
 
   TEditorPrompts Prompts;
   TEditorActions Actions_;

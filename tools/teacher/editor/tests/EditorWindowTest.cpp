@@ -54,6 +54,7 @@ struct TAnswers {
   QString PlanShown;
   std::optional<TDistribution> Proposal;
   std::function<TPhotoOfSlot(const TDistribution&)> Pick;
+  QString ReportVerdict, Report;
 };
 
 TEditorPrompts PromptsAnswering(const std::shared_ptr<TAnswers>& answers) {
@@ -66,6 +67,10 @@ TEditorPrompts PromptsAnswering(const std::shared_ptr<TAnswers>& answers) {
             if (!answers->Pick)
               return std::nullopt;
             return answers->Pick(proposal);
+          },
+          [answers](QWidget*, const QString& verdict, const QString& report, bool) {
+            answers->ReportVerdict = verdict;
+            answers->Report = report;
           }};
 }
 
@@ -146,6 +151,7 @@ private slots:
   void TheLookChoiceDrawsEachCellInThatLooksBox();
   void AScreenReaderHearsTheSummaryChange();
   void CancelKeepsWhatIsFinishedAndLeavesTheRest();
+  void PublishingToAFolderCopiesTheSetAndShowsTheCheckersVerdict();
 };
 
 void EditorWindowTest::ShowsEachCellsVerdictAndSaysItToAScreenReader() {
@@ -453,6 +459,32 @@ void EditorWindowTest::CancelKeepsWhatIsFinishedAndLeavesTheRest() {
   // Every picture is whole: the old one or a finished new one.
   QCOMPARE(open.Window->SummaryText(), QStringLiteral("Všechny obrázky jsou v pořádku. Celkem 126 souborů: 126 v "
                                                       "pořádku, 0 s upozorněním, 0 nelze načíst."));
+}
+
+// A stick that had an older set: its pictures are replaced, what else it holds stays, and the
+// teacher reads the checker's verdict on the copy.
+void EditorWindowTest::PublishingToAFolderCopiesTheSetAndShowsTheCheckersVerdict() {
+  TOpenCopy open;
+  WAIT_SETTLED(open);
+  const fs::path stick = open.Scratch.Path() / "stick";
+  fs::create_directories(stick / "obr" / "0");
+  WriteBytes(stick / "obr" / "0" / "0.jpg", {0xff, 0xd8});
+  WriteBytes(stick / "notes.txt", {'a'});
+  open.Window->PublishToFolder(stick);
+  WAIT_SETTLED(open);
+  QVERIFY2(open.Answers->ReportVerdict.contains(QStringLiteral("Všechny obrázky jsou v pořádku.")),
+           qPrintable(open.Answers->ReportVerdict + " / " + open.Window->MessageText()));
+  QVERIFY(open.Answers->Report.contains(QStringLiteral("Celkem 126 souborů: 126 v pořádku")));
+  QVERIFY(FilesBelow(stick / "obr") == FilesBelow(open.Set / "obr"));
+  QVERIFY(fs::exists(stick / "notes.txt"));
+
+  // A target that cannot be written is said so, and nothing is reported as published.
+  open.Answers->ReportVerdict.clear();
+  WriteBytes(open.Scratch.Path() / "file", {'x'});
+  open.Window->PublishToFolder(open.Scratch.Path() / "file");
+  WAIT_SETTLED(open);
+  QVERIFY(open.Answers->ReportVerdict.isEmpty());
+  QVERIFY2(!open.Window->MessageText().isEmpty(), "no word of the failure");
 }
 
 QTEST_MAIN(EditorWindowTest)
