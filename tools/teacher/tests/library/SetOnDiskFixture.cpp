@@ -27,7 +27,9 @@ void ExpectEachFileOldOrNew(const std::map<std::string, std::string>& after,
                             const std::map<std::string, std::string>& old,
                             const std::map<std::string, std::string>& fresh, int& changed, int& kept) {
   for (const auto& [file, bytes] : after) {
-    if (file == ManifestName)
+    // A kill may leave a temporary file where the system cannot make one without a name (Windows);
+    // the callers see that it is cleared away, and it never stands in for a picture.
+    if (file == ManifestName || IsTemporaryName(Utf8FromPath(fs::path(file).filename())))
       continue;
     const bool isOld = old.count(file) && old.at(file) == bytes;
     const bool isNew = fresh.count(file) && fresh.at(file) == bytes;
