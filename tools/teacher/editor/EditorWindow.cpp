@@ -1,0 +1,599 @@
+#include "tools/teacher/editor/EditorWindow.h"
+
+#include "core/Utf8Path.h"
+#include "layouts/Looks.h"
+#include "tools/teacher/editor/CellDelegate.h"
+#include "tools/teacher/editor/CellText.h"
+#include "tools/teacher/editor/DetailsPane.h"
+#include "tools/teacher/editor/FixFilter.h"
+#include "tools/teacher/editor/GameStart.h"
+#include "tools/teacher/editor/JobRunner.h"
+#include "tools/teacher/editor/OwnSetFromSample.h"
+#include "tools/teacher/editor/SetModel.h"
+#include "tools/teacher/editor/SetTable.h"
+#include "tools/teacher/editor/SetWatcher.h"
+#include "tools/teacher/editor/SnapshotTaker.h"
+#include "tools/teacher/editor/SummaryText.h"
+#include "tools/teacher/library/SampleSet.h"
+#include "tools/teacher/library/SetOperations.h"
+#include "tools/teacher/library/TeachersSetFolder.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Shown(const fs::path& path) { return QString::fromStdString(Utf8FromPath(path)); }
+
+fs::path FromShown(const QString& path) { return PathFromUtf8(path.toStdString()); }
+
+// A teacher who picks the obr folder itself means the set it belongs to.
+fs::path SetFolderOf(const fs::path& chosen) {
+  std::error_code unknown;
+  if (chosen.filename() == "obr" && !fs::is_directory(chosen / "obr", unknown))
+    return chosen.parent_path();
+  return chosen;
+}
+
+} // namespace
+
+TEditorWindow::TEditorWindow(TEditorPrompts prompts, QWidget* parent)
+    : QMainWindow(parent),
+      Prompts(std::move(prompts)),
+      Actions_(MakeEditorActions(this)),
+      Model_(new TSetModel(this)),
+      Filter(new TFixFilter(Model_, this)),
+      Table_(new TSetTable),
+      Details(nullptr),
+      LookChoice_(new QComboBox),
+      SetLabel(new QLabel),
+      Summary(new QLabel),
+      Message(new QLabel),
+      Progress(new QProgressBar),
+      CancelButton(new QToolButton),
+      Jobs(new TJobRunner(this)),
+      Snapshots(new TSnapshotTaker(this)),
+      Watcher(new TSetWatcher(this)) {
+  setWindowTitle(QStringLiteral("Zrnovka – sada obrázků"));
+  setObjectName(QStringLiteral("editorWindow"));
+  setAcceptDrops(true);
+  const std::optional<fs::path> sampleFolder = SampleSetFolder();
+  if (sampleFolder)
+    SampleObr = *sampleFolder / "obr";
+  BuildMenus();
+  BuildLayout();
+  ConnectActions();
+  UpdateActions();
+}
+
+TEditorWindow::~TEditorWindow() = default;
+
+void TEditorWindow::BuildMenus() {
+  const TEditorActions& a = Actions_;
+  QMenu* set = menuBar()->addMenu(QStringLiteral("&Sada"));
+  set->addActions({a.OpenSet, a.MakeOwnSet, a.Refresh});
+  set->addSeparator();
+  set->addAction(a.Play);
+  set->addSeparator();
+  set->addAction(a.Quit);
+  QMenu* photos = menuBar()->addMenu(QStringLiteral("&Fotky"));
+  photos->addActions({a.PhotoToCell, a.PhotosToSeed, a.FolderToSeed, a.ClassFolder});
+  QMenu* fixes = menuBar()->addMenu(QStringLiteral("&Opravy"));
+  fixes->addAction(a.Undo);
+  fixes->addSeparator();
+  for (QAction* fix : a.Fixes)
+    fixes->addAction(fix);
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
+  view->addAction(a.OnlyNeedingFix);
+}
+
+void TEditorWindow::BuildLayout() {
+  QToolBar* bar = addToolBar(QStringLiteral("Nástroje"));
+  bar->setObjectName(QStringLiteral("toolBar"));
+  bar->setMovable(false);
+  auto* lookLabel = new QLabel(QStringLiteral("&Vzhled hry: "));
+  for (const TNamedLook& look : AllLooks())
+    LookChoice_->addItem(QString::fromUtf8(look.Name.data(), static_cast<qsizetype>(look.Name.size())));
+  LookChoice_->setObjectName(QStringLiteral("lookChoice"));
+  LookChoice_->setAccessibleName(QStringLiteral("Vzhled hry"));
+  LookChoice_->setAccessibleDescription(
+      QStringLiteral("Náhledy se kreslí v rámečcích tohoto vzhledu; Hrát ho spustí."));
+  lookLabel->setBuddy(LookChoice_);
+  bar->addWidget(lookLabel);
+  bar->addWidget(LookChoice_);
+  bar->addSeparator();
+  bar->addActions({Actions_.Play, Actions_.Refresh, Actions_.Undo});
+  bar->addSeparator();
+  bar->addAction(Actions_.OnlyNeedingFix);
+  bar->addSeparator();
+  bar->addActions({Actions_.PhotoToCell, Actions_.ClassFolder, Actions_.MakeOwnSet});
+
+  Table_->setObjectName(QStringLiteral("setTable"));
+  Table_->setAccessibleName(QStringLiteral("Obrázky sady"));
+  Table_->setAccessibleDescription(
+      QStringLiteral("Řádek za každé semeno, sloupec za každé místo 0 až 3, poslední řádek "
+                     "zástupné obrázky. Fotku lze na políčko přetáhnout, nebo vložit Ctrl+I."));
+  Table_->setModel(Filter);
+  Table_->setItemDelegate(new TCellDelegate(Table_));
+  Table_->verticalHeader()->hide();
+  Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table_->horizontalHeader()->setStretchLastSection(false);
+
+  QList<QAction*> paneActions{Actions_.PhotoToCell};
+  for (QAction* fix : Actions_.Fixes)
+    paneActions << fix;
+  Details = new TDetailsPane(paneActions);
+  Details->setObjectName(QStringLiteral("detailsPane"));
+  Details->setMinimumWidth(300);
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(Table_);
+  splitter->addWidget(Details);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+
+  SetLabel->setObjectName(QStringLiteral("setFolder"));
+  SetLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Summary->setObjectName(QStringLiteral("summary"));
+  Summary->setWordWrap(true);
+  QFont bold = Summary->font();
+  bold.setBold(true);
+  Summary->setFont(bold);
+  Message->setObjectName(QStringLiteral("message"));
+  Message->setWordWrap(true);
+  Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Message->hide();
+
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(SetLabel);
+  layout->addWidget(Summary);
+  layout->addWidget(Message);
+  layout->addWidget(splitter, 1);
+  setCentralWidget(central);
+
+  Progress->setObjectName(QStringLiteral("progress"));
+  Progress->setAccessibleName(QStringLiteral("Průběh"));
+  Progress->setMinimumWidth(240);
+  Progress->hide();
+  CancelButton->setDefaultAction(Actions_.Cancel);
+  CancelButton->setObjectName(QStringLiteral("cancelButton"));
+  CancelButton->hide();
+  statusBar()->addPermanentWidget(Progress);
+  statusBar()->addPermanentWidget(CancelButton);
+  resize(1180, 820);
+}
+
+void TEditorWindow::ConnectActions() {
+  const TEditorActions& a = Actions_;
+  connect(a.OpenSet, &QAction::triggered, this, &TEditorWindow::AskSetFolder);
+  connect(a.MakeOwnSet, &QAction::triggered, this, &TEditorWindow::MakeOwnSet);
+  connect(a.Refresh, &QAction::triggered, this, &TEditorWindow::Refresh);
+  connect(a.Play, &QAction::triggered, this, &TEditorWindow::Play);
+  connect(a.Quit, &QAction::triggered, this, &QWidget::close);
+  connect(a.PhotoToCell, &QAction::triggered, this, &TEditorWindow::AskPhotoForCell);
+  connect(a.PhotosToSeed, &QAction::triggered, this, &TEditorWindow::AskPhotosForSeed);
+  connect(a.FolderToSeed, &QAction::triggered, this, &TEditorWindow::AskFolderForSeed);
+  connect(a.ClassFolder, &QAction::triggered, this, &TEditorWindow::AskClassFolder);
+  connect(a.Undo, &QAction::triggered, this, &TEditorWindow::Undo);
+  connect(a.OnlyNeedingFix, &QAction::toggled, Filter, &TFixFilter::SetOnlyNeedingFix);
+  connect(a.Cancel, &QAction::triggered, Jobs, &TJobRunner::Cancel);
+  for (std::size_t i = 0; i < AllFixes.size(); ++i)
+    connect(a.Fixes[i], &QAction::triggered, this, [this, fix = AllFixes[i]] { ApplyFix(fix); });
+
+  connect(LookChoice_, &QComboBox::currentIndexChanged, Model_, &TSetModel::SetLook);
+  connect(Table_, &TSetTable::Dropped, this, &TEditorWindow::HandleDrop);
+  connect(Table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    if (index.column() == SeedColumn)
+      AskPhotosForSeed();
+    else
+      AskPhotoForCell();
+  });
+  connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TEditorWindow::CurrentCellChanged);
+  connect(Model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    const QModelIndex current = Filter->mapToSource(Table_->currentIndex());
+    if (current.isValid() && current.row() >= from.row() && current.row() <= to.row())
+      CurrentCellChanged();
+  });
+  connect(Snapshots, &TSnapshotTaker::Taken, this, &TEditorWindow::ShowSnapshot);
+  connect(Watcher, &TSetWatcher::Changed, this, &TEditorWindow::Refresh);
+
+  connect(Jobs, &TJobRunner::Started, this, [this](const QString& title) {
+    Progress->setRange(0, 0);
+    Progress->setFormat(title);
+    Progress->setTextVisible(true);
+    Progress->show();
+    CancelButton->show();
+    statusBar()->showMessage(title);
+    UpdateActions();
+  });
+  connect(Jobs, &TJobRunner::Progress, this, [this](int done, int total, const QString& target) {
+    Progress->setRange(0, total);
+    Progress->setValue(done);
+    Progress->setFormat(QStringLiteral("%v z %m"));
+    statusBar()->showMessage(target);
+  });
+  connect(Jobs, &TJobRunner::Finished, this, &TEditorWindow::JobFinished);
+}
+
+void TEditorWindow::OpenSet(const TOpenedSet& set) {
+  if (Jobs->Busy()) {
+    ShowMessage(QStringLiteral("Počkejte, až se dokončí rozpracovaná změna, nebo ji zrušte."), true);
+    return;
+  }
+  Folder = set.Folder;
+  ReadOnly = set.IsSampleSet;
+  Journal = TUndoJournal();
+  SetLabel->setText(ReadOnly ? QStringLiteral("Vzorová sada (jen pro čtení): %1").arg(Shown(Folder))
+                             : QStringLiteral("Sada: %1").arg(Shown(Folder)));
+  SetLabel->setAccessibleName(SetLabel->text());
+  Summary->setText(QStringLiteral("Kontroluje se…"));
+  Message->hide();
+  UpdateDeviceRatio();
+  Model_->SetFolder(Folder);
+  Watcher->Watch(Folder);
+  Snapshots->Take(Folder);
+  if (ReadOnly)
+    ShowMessage(QStringLiteral("Toto je vzorová sada, která se nemění. Chcete-li vkládat vlastní fotky, vytvořte si "
+                               "z ní vlastní sadu (Sada › Vytvořit vlastní sadu ze vzorové, Ctrl+N)."));
+  UpdateActions();
+  if (!Table_->currentIndex().isValid())
+    Table_->setCurrentIndex(Filter->index(0, FirstSlotColumn));
+}
+
+void TEditorWindow::Refresh() {
+  if (!Folder.empty())
+    Snapshots->Take(Folder);
+}
+
+void TEditorWindow::ShowSnapshot(const TSetSnapshot& snapshot) {
+  Model_->ApplySnapshot(snapshot);
+  const QString summary = SummaryOf(snapshot.Inspection);
+  if (summary != Summary->text()) {
+    Summary->setText(summary);
+    // Heard by a screen reader without moving there.
+    Summary->setAccessibleName(summary);
+    QAccessibleEvent changed(Summary, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+  CurrentCellChanged();
+  emit SetShown();
+}
+
+std::optional<TCellPlace> TEditorWindow::CurrentCell() const {
+  const QModelIndex index = Filter->mapToSource(Table_->currentIndex());
+  if (!index.isValid() || !SlotOfColumn(index.column()))
+    return std::nullopt;
+  return Model_->PlaceOf(index);
+}
+
+void TEditorWindow::CurrentCellChanged() {
+  const std::optional<TCellPlace> place = CurrentCell();
+  if (!place)
+    Details->ShowNothing();
+  else
+    Details->ShowCell(*place, Model_->PictureAt(Model_->IndexOf(*place)));
+  UpdateActions();
+}
+
+void TEditorWindow::UpdateActions() {
+  const bool idle = !Jobs->Busy();
+  const bool writable = idle && !ReadOnly && !Folder.empty();
+  const std::optional<TCellPlace> place = CurrentCell();
+  const QModelIndex sourceCurrent = Filter->mapToSource(Table_->currentIndex());
+  const bool onSeedRow = sourceCurrent.isValid() && sourceCurrent.row() != PlaceholderRow();
+  Actions_.PhotoToCell->setEnabled(writable && place && !TargetOfCell(*place).empty());
+  Actions_.PhotosToSeed->setEnabled(writable && onSeedRow);
+  Actions_.FolderToSeed->setEnabled(writable && onSeedRow);
+  Actions_.ClassFolder->setEnabled(writable);
+  Actions_.MakeOwnSet->setVisible(ReadOnly);
+  Actions_.MakeOwnSet->setEnabled(idle && ReadOnly && SampleObr);
+  Actions_.OpenSet->setEnabled(idle);
+  Actions_.Cancel->setEnabled(!idle);
+  Actions_.Undo->setEnabled(writable && Journal.CanUndo());
+  const QString undoLabel = idle ? QString::fromStdString(Journal.LastLabel()) : QString();
+  Actions_.Undo->setText(undoLabel.isEmpty() ? QStringLiteral("&Zpět") : QStringLiteral("&Zpět: %1").arg(undoLabel));
+  std::vector<TFix> fixes;
+  const TInspectedPicture* picture = place ? Model_->PictureAt(Model_->IndexOf(*place)) : nullptr;
+  if (picture && !TargetOfCell(*place).empty())
+    fixes = FixesFor(*picture, SampleObr);
+  for (std::size_t i = 0; i < AllFixes.size(); ++i) {
+    const bool offered = std::find(fixes.begin(), fixes.end(), AllFixes[i]) != fixes.end();
+    Actions_.Fixes[i]->setVisible(offered);
+    Actions_.Fixes[i]->setEnabled(offered && writable);
+  }
+}
+
+void TEditorWindow::ShowMessage(const QString& message, bool isError) {
+  Message->setText(message);
+  Message->setAccessibleName(message);
+  QPalette palette = Message->palette();
+  palette.setColor(QPalette::WindowText, isError ? QColor(0xb7, 0x1c, 0x1c) : palette.color(QPalette::Text));
+  Message->setPalette(palette);
+  Message->setVisible(!message.isEmpty());
+  QAccessibleEvent changed(Message, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+QString TEditorWindow::SummaryText() const { return Summary->text(); }
+QString TEditorWindow::MessageText() const { return Message->isVisibleTo(this) ? Message->text() : QString(); }
+QString TEditorWindow::DetailsText() const { return Details->Text(); }
+bool TEditorWindow::IsBusy() const { return Jobs->Busy() || Snapshots->Busy(); }
+
+bool TEditorWindow::RefuseWhenReadOnly() {
+  if (!ReadOnly)
+    return false;
+  ShowMessage(QStringLiteral("Vzorová sada se nemění. Vytvořte si z ní vlastní sadu (Ctrl+N) a vkládejte fotky do ní."),
+              true);
+  return true;
+}
+
+void TEditorWindow::RunJob(const QString& title, std::function<TSetResult(const TRunControl&)> work,
+                           std::function<void(const TSetResult&)> then) {
+  if (Jobs->Busy()) {
+    ShowMessage(QStringLiteral("Počkejte, až se dokončí rozpracovaná změna, nebo ji zrušte (Esc)."), true);
+    return;
+  }
+  AfterJob = std::move(then);
+  Jobs->Start(title, std::move(work));
+}
+
+void TEditorWindow::JobFinished(const TSetResult& result) {
+  Progress->hide();
+  CancelButton->hide();
+  statusBar()->clearMessage();
+  std::function<void(const TSetResult&)> then = std::exchange(AfterJob, {});
+  QString text = QString::fromStdString(result.Message);
+  if (result.Cancelled)
+    text = QStringLiteral("Zrušeno. Hotové obrázky zůstaly (%1), ostatní se nezměnily. %2")
+               .arg(result.Changed.size())
+               .arg(text)
+               .trimmed();
+  else if (result.Succeeded && text.isEmpty() && !result.Changed.empty())
+    text = result.Changed.size() == 1 ? QStringLiteral("Hotovo: %1.").arg(QString::fromStdString(result.Changed[0]))
+                                      : QStringLiteral("Hotovo: změněno %1 obrázků.").arg(result.Changed.size());
+  if (!text.isEmpty())
+    ShowMessage(text, !result.Succeeded && !result.Cancelled);
+  UpdateActions();
+  Refresh();
+  if (then)
+    then(result);
+}
+
+void TEditorWindow::PlacePhoto(const std::string& target, const fs::path& photo) {
+  const fs::path folder = Folder;
+  RunJob(QStringLiteral("Vkládá se fotka…"), [folder, target, photo, journal = &Journal](const TRunControl&) {
+    return ::PlacePhoto(folder, target, photo, journal);
+  });
+}
+
+void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
+  const TDistribution proposal = ProposeDistribution(seed, paths);
+  const QString refused = QString::fromStdString([&] {
+                            std::string lines;
+                            for (const std::string& line : proposal.Refused)
+                              lines += line + '\n';
+                            return lines;
+                          }())
+                              .trimmed();
+  const bool anyPhoto = std::any_of(proposal.PhotoOfSlot.begin(), proposal.PhotoOfSlot.end(),
+                                    [](const auto& photo) { return photo.has_value(); });
+  if (!anyPhoto && proposal.LeftOver.empty()) {
+    ShowMessage((QString::fromStdString(proposal.Message) + '\n' + refused).trimmed(), true);
+    return;
+  }
+  TPhotoOfSlot chosen = proposal.PhotoOfSlot;
+  if (!proposal.LeftOver.empty()) {
+    const std::optional<TPhotoOfSlot> picked = Prompts.PickPhotos(this, seed, proposal);
+    if (!picked) {
+      ShowMessage(QStringLiteral("Nic se nevložilo."));
+      return;
+    }
+    chosen = *picked;
+  }
+  const fs::path folder = Folder;
+  RunJob(
+      QStringLiteral("Vkládají se fotky…"),
+      [folder, seed, chosen, journal = &Journal](const TRunControl& control) {
+        return ApplyDistribution(folder, seed, chosen, control, journal);
+      },
+      [this, refused](const TSetResult&) {
+        if (!refused.isEmpty())
+          ShowMessage(MessageText() + '\n' + refused, true);
+      });
+}
+
+void TEditorWindow::ApplyClassFolder(const fs::path& classFolder) {
+  auto plan = std::make_shared<TClassPlan>();
+  RunJob(
+      QStringLiteral("Čte se složka třídy…"),
+      [plan, classFolder](const TRunControl&) {
+        *plan = PlanClassFolder(classFolder);
+        TSetResult planned;
+        planned.Succeeded = true;
+        return planned;
+      },
+      [this, plan](const TSetResult& planned) {
+        if (!planned.Succeeded)
+          return;
+        if (!Prompts.ConfirmPlan(this, QString::fromStdString(plan->Text))) {
+          ShowMessage(QStringLiteral("Plán nebyl použit; sada se nezměnila."));
+          return;
+        }
+        const fs::path folder = Folder;
+        RunJob(QStringLiteral("Vkládají se fotky třídy…"),
+               [folder, plan, journal = &Journal](const TRunControl& control) {
+                 return ApplyClassPlan(folder, plan->Plan, control, journal);
+               });
+      });
+}
+
+void TEditorWindow::ApplyFix(TFix fix) {
+  const std::optional<TCellPlace> place = CurrentCell();
+  const TInspectedPicture* picture = place ? Model_->PictureAt(Model_->IndexOf(*place)) : nullptr;
+  if (!picture || RefuseWhenReadOnly())
+    return;
+  const fs::path folder = Folder;
+  RunJob(QStringLiteral("Opravuje se…"),
+         [folder, picture = *picture, fix, sample = SampleObr, journal = &Journal](const TRunControl&) {
+           return ::ApplyFix(folder, picture, fix, sample, journal);
+         });
+}
+
+void TEditorWindow::Undo() {
+  if (RefuseWhenReadOnly() || !Journal.CanUndo())
+    return;
+  RunJob(QStringLiteral("Vrací se poslední změna…"),
+         [journal = &Journal](const TRunControl&) { return journal->UndoLast(); });
+}
+
+void TEditorWindow::MakeOwnSet() {
+  const fs::path target = TeachersSetFolder();
+  if (!SampleObr || target.empty()) {
+    ShowMessage(QStringLiteral("Není známo, kam vlastní sadu uložit."), true);
+    return;
+  }
+  const fs::path sample = SampleObr->parent_path();
+  RunJob(
+      QStringLiteral("Vytváří se vlastní sada…"),
+      [sample, target](const TRunControl&) { return CopySampleSet(sample, target); },
+      [this, target](const TSetResult& result) {
+        if (!result.Succeeded)
+          return;
+        OpenSet({target, false});
+        ShowMessage(QStringLiteral("Vlastní sada je připravena ve složce %1. Hrát ji budou i položky v nabídce.")
+                        .arg(Shown(target)));
+      });
+}
+
+void TEditorWindow::Play() {
+  const std::string_view look = AllLooks()[static_cast<std::size_t>(LookChoice_->currentIndex())].Name;
+  const QString error = StartGame(look, Folder);
+  if (!error.isEmpty())
+    ShowMessage(error, true);
+  else
+    ShowMessage(
+        QStringLiteral("Spuštěna hra seedquiz-%1 s touto sadou.").arg(QString::fromUtf8(look.data(), look.size())));
+}
+
+void TEditorWindow::HandleDrop(const std::vector<fs::path>& paths, const TDropPlace& place) {
+  if (RefuseWhenReadOnly())
+    return;
+  const TDropAction action = ActionForDrop(paths, place);
+  switch (action.Kind) {
+  case TDropKind::PlaceInSlot: PlacePhoto(action.Target, action.Paths.front()); break;
+  case TDropKind::Distribute: Distribute(action.Seed, action.Paths); break;
+  case TDropKind::ClassFolder: ApplyClassFolder(action.Paths.front()); break;
+  case TDropKind::Refused: ShowMessage(action.Message, true); break;
+  }
+}
+
+namespace {
+
+const QString PhotoFilter = QStringLiteral("Fotky (*.jpg *.jpeg *.png *.heic *.heif *.webp *.tif *.tiff *.bmp *.gif "
+                                           "*.JPG *.JPEG *.PNG *.HEIC *.HEIF *.WEBP *.TIF *.TIFF *.BMP *.GIF);;"
+                                           "Všechny soubory (*)");
+
+} // namespace
+
+void TEditorWindow::AskPhotoForCell() {
+  const std::optional<TCellPlace> place = CurrentCell();
+  if (RefuseWhenReadOnly() || !place)
+    return;
+  const QString file =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Fotka pro %1").arg(SlotTitle(place->Slot)), {}, PhotoFilter);
+  if (!file.isEmpty())
+    HandleDrop({FromShown(file)}, {place->Row, place->Slot});
+}
+
+void TEditorWindow::AskPhotosForSeed() {
+  const QModelIndex current = Filter->mapToSource(Table_->currentIndex());
+  if (RefuseWhenReadOnly() || !current.isValid() || current.row() == PlaceholderRow())
+    return;
+  const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Fotky semene"), {}, PhotoFilter);
+  std::vector<fs::path> paths;
+  for (const QString& file : files)
+    paths.push_back(FromShown(file));
+  if (!paths.empty())
+    Distribute(current.row(), paths);
+}
+
+void TEditorWindow::AskFolderForSeed() {
+  const QModelIndex current = Filter->mapToSource(Table_->currentIndex());
+  if (RefuseWhenReadOnly() || !current.isValid() || current.row() == PlaceholderRow())
+    return;
+  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Složka s fotkami semene"));
+  if (!folder.isEmpty())
+    Distribute(current.row(), {FromShown(folder)});
+}
+
+void TEditorWindow::AskClassFolder() {
+  if (RefuseWhenReadOnly())
+    return;
+  const QString folder =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("Složka třídy (složka za každé semeno)"));
+  if (!folder.isEmpty())
+    HandleDrop({FromShown(folder)}, {});
+}
+
+void TEditorWindow::AskSetFolder() {
+  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Složka sady (ta, ve které je obr)"));
+  if (folder.isEmpty())
+    return;
+  const fs::path chosen = SetFolderOf(FromShown(folder));
+  OpenSet({chosen, IsSampleSetFolder(chosen)});
+}
+
+void TEditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls())
+    event->acceptProposedAction();
+}
+
+void TEditorWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasUrls())
+    event->acceptProposedAction();
+}
+
+void TEditorWindow::dropEvent(QDropEvent* event) {
+  const std::vector<fs::path> paths = DroppedPaths(event->mimeData());
+  if (paths.empty())
+    return;
+  event->acceptProposedAction();
+  HandleDrop(paths, {});
+}
+
+void TEditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  UpdateDeviceRatio();
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, &TEditorWindow::UpdateDeviceRatio, Qt::UniqueConnection);
+}
+
+void TEditorWindow::UpdateDeviceRatio() { Model_->SetDeviceRatio(devicePixelRatioF()); }
+
+void TEditorWindow::closeEvent(QCloseEvent* event) {
+  // A change on its way is stopped between two pictures; each picture is whole either way.
+  Jobs->Cancel();
+  QMainWindow::closeEvent(event);
+}

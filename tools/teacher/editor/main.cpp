@@ -1,0 +1,33 @@
+// zrnovka-editor [FOLDER]: the teacher's window on the picture set in FOLDER (the folder that
+// holds obr), or on the set the menu entries play.
+
+#include "core/Utf8Path.h"
+#include "tools/teacher/editor/EditorWindow.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zrnovka-editor"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Zrnovka – sada obrázků"));
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith('-'))) {
+    std::cerr << "Použití: zrnovka-editor [SLOŽKA]\n  SLOŽKA: složka sady obrázků (ta, ve které je obr)\n";
+    return 2;
+  }
+  std::optional<std::filesystem::path> given;
+  if (arguments.size() == 2)
+    given = PathFromUtf8(arguments[1].toStdString());
+
+  TEditorWindow window;
+  if (const std::optional<TOpenedSet> set = SetToOpen(given))
+    window.OpenSet(*set);
+  else
+    window.ShowMessage(
+        QStringLiteral("Nebyla nalezena žádná sada obrázků, ani vzorová. Otevřete složku sady (Ctrl+O)."), true);
+  window.show();
+  return QApplication::exec();
+}
