@@ -1,15 +1,15 @@
 // What a teacher brings to the teacher's window, for the scenarios that try it as one would:
 //
-// - CLASS: a class's folder of phone photos, a folder per seed (the class folder of the
-//   preparation tool's tests: HEIC and WebP among them, a landscape photo for a tall slot,
-//   photos stored on their side), with one photo of a seed in printing colours (CMYK), one
-//   progressive, and one photo too many for a seed;
 // - LOOSE: photos copied straight into a set with a file manager, unprepared, each under the
 //   name of a picture the set needs: on its side, progressive, a photo much larger than its
 //   box, in printing colours, and one whose name differs in case. Prints each one's path in
-//   the set ("obr/1/5.jpg") and the button that fixes it, tab-separated, a line each.
+//   the set ("obr/1/5.jpg") and the button that fixes it, tab-separated, a line each;
+// - CLASS, when asked for: a class's folder of phone photos, a folder per seed (the class
+//   folder of the preparation tool's tests: HEIC and WebP among them, a landscape photo for a
+//   tall slot, photos stored on their side), with one photo of a seed in printing colours
+//   (CMYK), one progressive, and one photo too many for a seed.
 //
-// Usage: e2e_class_photos CLASS LOOSE
+// Usage: e2e_class_photos LOOSE [CLASS]
 
 #include "JpegWriter.h"
 #include "core/Utf8Path.h"
@@ -113,13 +113,14 @@ void WriteLooseFolder(const fs::path& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: e2e_class_photos CLASS LOOSE\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: e2e_class_photos LOOSE [CLASS]\n";
     return 2;
   }
   try {
-    WriteClassFolder(PathFromUtf8(argv[1]));
-    WriteLooseFolder(PathFromUtf8(argv[2]));
+    WriteLooseFolder(PathFromUtf8(argv[1]));
+    if (argc == 3)
+      WriteClassFolder(PathFromUtf8(argv[2]));
     return 0;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
