@@ -17,8 +17,29 @@ start_editor() {
   EDITOR=$(wait_window "$EDITOR_TITLE")
 }
 
-# summary_says PATTERN: the summary line, the checker's verdict and counts, matches.
-summary_says() { text_showing_like "$1" "$EDITOR_TITLE"; }
+# The summary line: the checker's verdict and its counts.
+summary_text() {
+  accessible_texts | caption="$EDITOR_TITLE" awk -F'\t' '
+    $1 == ENVIRON["caption"] && $2 == "label" && $3 == 1 && $4 ~ / Celkem [0-9]+ soubor/ { print $4; exit }'
+}
+# The caption of the window's dialog of that title as the window system shows it: under
+# the compositor Qt adds the program's name (the accessibility bus keeps the title alone).
+dialog_caption() {
+  if on_wayland; then
+    echo "$1 — $EDITOR_TITLE"
+  else
+    echo "$1"
+  fi
+}
+
+# wait_dialog TITLE: waits for the window's dialog of that title and prints its id.
+wait_dialog() { wait_window "$(dialog_caption "$1")"; }
+wait_dialog_gone() {
+  wait_until "the dialog \"$1\" to close" window_hidden "$(dialog_caption "$1")"
+}
+
+# summary_says PATTERN: the summary line matches.
+summary_says() { summary_text | grep -Eq -- "$1"; }
 
 # The accessible name of a cell starts with its seed and slot: "7 Hrách zelenosemenný,
 # místo 3 (obr/3): " and goes on with the checker's short verdict of its file.
@@ -74,7 +95,8 @@ cell_point() {
 select_cell() {
   local point
   point=$(cell_point "$1") || fail "the cell of $1 does not show"
-  click "$EDITOR" "$point"
+  # shellcheck disable=SC2086  # the point is two words on purpose
+  click_on_screen $(on_screen "$EDITOR" $point)
 }
 
 # --- files dragged in from another program ------------------------------------------
@@ -110,7 +132,7 @@ drag_files() {
   wait_until "the program to drag from to appear" drag_source_shown
   read -r left top right bottom < <(WINDOW_PID=$DRAG_PID screen_rectangle "$(drag_source_window)")
   read -r x y <<<"$point"
-  read -r tx ty < <(screen_point "$window" "$x" "$y")
+  read -r tx ty < <(on_screen "$window" "$x" "$y")
   # The drop point, if the other window covers it, goes below or right of it.
   if [ "$tx" -ge "$left" ] && [ "$tx" -lt "$right" ] && [ "$ty" -ge "$top" ] && [ "$ty" -lt "$bottom" ]; then
     ty=$((bottom + 8))
@@ -130,15 +152,6 @@ drag_files() {
   kill "$DRAG_PID"
   wait "$DRAG_PID" || true
   DRAG_PID=
-}
-
-# move_to X Y: the pointer to that point of the screen.
-move_to() {
-  if on_wayland; then
-    move_pointer "$1" "$2"
-  else
-    xdotool mousemove "$1" "$2"
-  fi
 }
 
 # --- the game the window starts ---------------------------------------------------------

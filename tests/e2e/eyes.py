@@ -14,9 +14,10 @@ what a person would see of the programs under test (those named on its command l
                    window cannot be read (not mapped)
   where CAPTION\tNAME
                    "LEFT TOP WIDTH HEIGHT" of the showing object named NAME in the
-                   window with that caption, in the window's client coordinates (a
-                   person finds it by looking, and points at it); "none" when no such
-                   object shows
+                   window with that caption, as the program tells it: on the screen,
+                   or where the program cannot know where its window lies (Wayland)
+                   in the window (a person finds it by looking, and points at it);
+                   "none" when no such object shows
   press CAPTION\tNAME
                    does the first action (a button's press) of the showing object
                    named NAME in the window with that caption, as assistive
@@ -117,7 +118,9 @@ def where(programs, caption, name):
     found = showing_named(programs, caption, name)
     if found is None:
         return "none"
-    box = found.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    # Qt moves only the corner of a box into window coordinates, not its size; on the
+    # screen it is whole.
+    box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return "%d %d %d %d" % (box.x, box.y, box.width, box.height)
 
 

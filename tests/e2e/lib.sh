@@ -639,7 +639,8 @@ press_accessibly() {
 }
 
 # where CAPTION NAME: "LEFT TOP WIDTH HEIGHT" of the showing object of that accessible
-# name in that window's client area; fails when none shows.
+# name in that window, in the program's own coordinates (see on_screen); fails when none
+# shows.
 where() {
   local answer
   printf 'where %s\t%s\n' "$1" "$2" >&"$EYES_ASK"
@@ -656,11 +657,37 @@ middle_of() {
   echo $((left + width / 2)) $((top + height / 2))
 }
 
+# on_screen WINDOW X Y: where a point the program tells of lies on the screen. On X11 it
+# tells screen coordinates; under the compositor it cannot know where its windows lie and
+# tells the point in the window's client area.
+on_screen() {
+  if on_wayland; then
+    screen_point "$@"
+    return
+  fi
+  echo "$2 $3"
+}
+
 # click_named WINDOW CAPTION NAME: a click on the middle of the object of that name.
 click_named() {
   local point
   point=$(middle_of "$2" "$3") || fail "nothing named \"$3\" shows in \"$2\" to click"
-  click "$1" "$point"
+  click_on_screen $(on_screen "$1" $point)
+}
+
+# move_to X Y: the pointer to that point of the screen.
+move_to() {
+  if on_wayland; then
+    move_pointer "$1" "$2"
+  else
+    xdotool mousemove "$1" "$2"
+  fi
+}
+
+# click_on_screen X Y: a left click at that point of the screen.
+click_on_screen() {
+  move_to "$1" "$2"
+  xdotool click 1
 }
 
 # --- eyes: what a screen reader is told -----------------------------------------------
