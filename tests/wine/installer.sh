@@ -5,7 +5,6 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 setup=$(ls "$BUILD"/Zrnovka-*-setup.exe)
-folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 local_app_data=$(folder_of LOCALAPPDATA)
 teachers=$local_app_data/Zrnovka
 

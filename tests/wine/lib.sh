@@ -63,6 +63,12 @@ unpack_download() {
   ls -d "$WORK"/unpacked/Zrnovka-*
 }
 
+# folder_of VARIABLE: the Linux path of a folder Windows names by that variable (LOCALAPPDATA).
+folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+
+# The teacher's window's caption.
+EDITOR_TITLE="Zrnovka – sada obrázků"
+
 # start_program FOLDER PROGRAM.exe: as a double-click starts it, in its own folder.
 start_program() {
   (cd "$1" && exec wine "$2") >>"$WORK/program.log" 2>&1 &
