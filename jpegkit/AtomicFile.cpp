@@ -3,6 +3,7 @@
 #include "Utf8Path.h"
 
 #include <atomic>
+#include <cerrno>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -25,6 +26,44 @@ long OwnerOf(const std::string& name) {
 
 } // namespace
 
+TWriteFailureKind KindOfErrno(int value) {
+  switch (value) {
+  case 0: return TWriteFailureKind::None;
+  case ENOSPC:
+#ifdef EDQUOT
+  case EDQUOT:
+#endif
+    return TWriteFailureKind::DiskFull;
+  case EROFS:
+  case EACCES:
+  case EPERM: return TWriteFailureKind::ReadOnly;
+  case EIO:
+  case ENODEV:
+  case ENXIO:
+#ifdef ENOTCONN
+  case ENOTCONN:
+#endif
+#ifdef ESTALE
+  case ESTALE:
+#endif
+#ifdef ENOMEDIUM
+  case ENOMEDIUM:
+#endif
+    return TWriteFailureKind::DeviceGone;
+  default: return TWriteFailureKind::Other;
+  }
+}
+
+TWriteFailureKind KindOfWriteError(const std::error_code& error) {
+  if (!error)
+    return TWriteFailureKind::None;
+  if (error.category() == std::generic_category())
+    return KindOfErrno(error.value());
+  if (error.category() == std::system_category())
+    return KindOfSystemError(error.value());
+  return TWriteFailureKind::Other;
+}
+
 bool IsTemporaryName(const std::string& name) {
   return name.size() > TemporaryEnding.size() + 1 && name[0] == '.' && name.ends_with(TemporaryEnding);
 }
@@ -32,8 +71,15 @@ bool IsTemporaryName(const std::string& name) {
 fs::path TemporaryPathFor(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return folder / PathFromUtf8("." + Utf8FromPath(path.filename()) + "." + std::to_string(CurrentProcessNumber()) +
-                               "-" + std::to_string(counter++) + std::string(TemporaryEnding));
+  // Appended piece by piece: GCC 12 warns falsely of overlap for "." + name at -O3.
+  std::string name(1, '.');
+  name.append(Utf8FromPath(path.filename()));
+  name.append(1, '.');
+  name.append(std::to_string(CurrentProcessNumber()));
+  name.append(1, '-');
+  name.append(std::to_string(counter++));
+  name.append(TemporaryEnding);
+  return folder / PathFromUtf8(name);
 }
 
 void RemoveAbandonedTemporaries(const fs::path& folder) {

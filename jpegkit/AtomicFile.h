@@ -49,10 +49,15 @@ public:
   const TWriteOutcome Outcome;
 };
 
-// The platform's part that the rules above share (AtomicFile.cpp): this process's number, and
-// whether the process of that number has ended.
+// The platform's part that the rules above share (AtomicFile.cpp): this process's number,
+// whether the process of that number has ended, and the kind of a system_category error
+// (an errno value on POSIX, a Win32 code on Windows).
 long CurrentProcessNumber();
 bool ProcessHasEnded(long number);
+TWriteFailureKind KindOfSystemError(int value);
+
+// The kind of an errno value, which std::filesystem reports on every system.
+TWriteFailureKind KindOfErrno(int value);
 
 // The temporary file's name for path, beside it; unique within the process too, as two worker
 // threads may write beside each other.

@@ -66,28 +66,7 @@ long CurrentProcessNumber() { return static_cast<long>(::getpid()); }
 
 bool ProcessHasEnded(long number) { return ::kill(static_cast<pid_t>(number), 0) != 0 && errno == ESRCH; }
 
-TWriteFailureKind KindOfWriteError(const std::error_code& error) {
-  if (error.category() != std::generic_category() && error.category() != std::system_category())
-    return TWriteFailureKind::Other;
-  switch (error.value()) {
-  case 0: return TWriteFailureKind::None;
-  case ENOSPC:
-#ifdef EDQUOT
-  case EDQUOT:
-#endif
-    return TWriteFailureKind::DiskFull;
-  case EROFS:
-  case EACCES:
-  case EPERM: return TWriteFailureKind::ReadOnly;
-  case EIO:
-  case ENODEV:
-  case ENXIO:
-  case ENOTCONN:
-  case ESTALE:
-  case ENOMEDIUM: return TWriteFailureKind::DeviceGone;
-  default: return TWriteFailureKind::Other;
-  }
-}
+TWriteFailureKind KindOfSystemError(int value) { return KindOfErrno(value); }
 
 TWriteOutcome WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
   const std::string target = Utf8FromPath(path);

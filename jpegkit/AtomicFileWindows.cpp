@@ -16,6 +16,8 @@ std::error_code LastSystemError() { return {static_cast<int>(::GetLastError()), 
 
 TWriteOutcome Failed(const std::error_code& error) { return {KindOfWriteError(error), error}; }
 
+constexpr DWORD DiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack
+
 // Closes the handle and removes the temporary file on every way out but success.
 struct TTemporary {
   HANDLE Handle = INVALID_HANDLE_VALUE;
@@ -42,14 +44,12 @@ bool ProcessHasEnded(long number) {
   return ended;
 }
 
-TWriteFailureKind KindOfWriteError(const std::error_code& error) {
-  if (error.category() != std::system_category())
-    return TWriteFailureKind::Other;
-  switch (static_cast<DWORD>(error.value())) {
+TWriteFailureKind KindOfSystemError(int value) {
+  switch (static_cast<DWORD>(value)) {
   case ERROR_SUCCESS: return TWriteFailureKind::None;
   case ERROR_DISK_FULL:
   case ERROR_HANDLE_DISK_FULL:
-  case ERROR_DISK_QUOTA_EXCEEDED: return TWriteFailureKind::DiskFull;
+  case DiskQuotaExceeded: return TWriteFailureKind::DiskFull;
   case ERROR_WRITE_PROTECT:
   case ERROR_ACCESS_DENIED:
   case ERROR_NETWORK_ACCESS_DENIED: return TWriteFailureKind::ReadOnly;

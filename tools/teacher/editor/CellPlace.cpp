@@ -27,9 +27,7 @@ const TNeededPicture* PlaceholderShownIn(int slot) {
   return nullptr;
 }
 
-} // namespace
-
-TCellFile FileOfCell(const TCellPlace& place) {
+TCellFile WorkOutFileOfCell(const TCellPlace& place) {
   if (place.IsPlaceholderRow()) {
     const TNeededPicture* placeholder = PlaceholderShownIn(place.Slot);
     return placeholder ? TCellFile{placeholder->Path, true} : TCellFile{};
@@ -41,9 +39,39 @@ TCellFile FileOfCell(const TCellPlace& place) {
   return {path, false};
 }
 
-std::vector<TShownFile> FilesTheTableShows() {
-  std::vector<TShownFile> files;
-  for (const TNeededPicture& picture : Needed())
-    files.push_back({picture.Path, picture.Slots.front()});
+// Asked for on every paint of every cell: worked out once.
+const std::vector<TCellFile>& Grid() {
+  static const std::vector<TCellFile> grid = [] {
+    std::vector<TCellFile> cells;
+    for (int row = 0; row < RowCount(); ++row)
+      for (int slot = 0; slot < SlotCount; ++slot)
+        cells.push_back(WorkOutFileOfCell({row, slot}));
+    return cells;
+  }();
+  return grid;
+}
+
+} // namespace
+
+TCellFile FileOfCell(const TCellPlace& place) {
+  return Grid()[static_cast<std::size_t>(place.Row * SlotCount + place.Slot)];
+}
+
+std::vector<TCellPlace> CellsShowing(const std::string& path) {
+  std::vector<TCellPlace> cells;
+  for (int row = 0; row < RowCount(); ++row)
+    for (int slot = 0; slot < SlotCount; ++slot)
+      if (FileOfCell({row, slot}).Path == path)
+        cells.push_back({row, slot});
+  return cells;
+}
+
+const std::vector<TShownFile>& FilesTheTableShows() {
+  static const std::vector<TShownFile> files = [] {
+    std::vector<TShownFile> shown;
+    for (const TNeededPicture& picture : Needed())
+      shown.push_back({picture.Path, picture.Slots.front()});
+    return shown;
+  }();
   return files;
 }

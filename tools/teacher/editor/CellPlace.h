@@ -35,9 +35,12 @@ struct TCellFile {
 };
 TCellFile FileOfCell(const TCellPlace& place);
 
+// The cells that show the file: one, or every seed's that shows a placeholder.
+std::vector<TCellPlace> CellsShowing(const std::string& path);
+
 // Every distinct file the table shows, with the slot whose box draws it.
 struct TShownFile {
   std::string Path;
   int Slot = 0;
 };
-std::vector<TShownFile> FilesTheTableShows();
+const std::vector<TShownFile>& FilesTheTableShows();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,7 +24,6 @@ TDetailsPane::TDetailsPane(const QList<QAction*>& actions, QWidget* parent)
   Details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Details->setFocusPolicy(Qt::StrongFocus);
   Details->setObjectName(QStringLiteral("detailsText"));
-  Details->setAccessibleName(QStringLiteral("Podrobnosti o vybraném obrázku"));
   layout->addWidget(Title);
   layout->addWidget(Details);
   for (QAction* action : actions) {
@@ -41,8 +41,7 @@ TDetailsPane::TDetailsPane(const QList<QAction*>& actions, QWidget* parent)
 
 void TDetailsPane::ShowNothing() {
   Title->setText(QStringLiteral("Vyberte políčko"));
-  Details->setText(
-      QStringLiteral("Šipkami vyberte obrázek; zde se ukáže, co o něm zjistila kontrola a jak ho opravit."));
+  SetDetails(QStringLiteral("Šipkami vyberte obrázek; zde se ukáže, co o něm zjistila kontrola a jak ho opravit."));
 }
 
 QString TDetailsPane::Text() const { return Title->text() + '\n' + Details->text(); }
@@ -51,7 +50,7 @@ void TDetailsPane::ShowCell(const TCellPlace& place, const TInspectedPicture* pi
   const TCellFile file = FileOfCell(place);
   Title->setText(SeedTitle(place.Row) + " – " + SlotTitle(place.Slot));
   if (file.Path.empty()) {
-    Details->setText(QStringLiteral("Toto políčko hra nepoužívá."));
+    SetDetails(QStringLiteral("Toto políčko hra nepoužívá."));
     return;
   }
   QString html = "<p><b>" + QString::fromStdString(file.Path).toHtmlEscaped() + "</b>";
@@ -70,5 +69,11 @@ void TDetailsPane::ShowCell(const TCellPlace& place, const TInspectedPicture* pi
       html += "</p>";
     }
   }
+  SetDetails(html);
+}
+
+// A screen reader gets the words without the markup.
+void TDetailsPane::SetDetails(const QString& html) {
   Details->setText(html);
+  Details->setAccessibleName(QTextDocumentFragment::fromHtml(html).toPlainText());
 }

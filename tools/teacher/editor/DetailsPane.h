@@ -23,6 +23,8 @@ public:
   QString Text() const;
 
 private:
+  void SetDetails(const QString& html);
+
   QLabel* Title;
   QLabel* Details;
 };

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,11 +56,20 @@ std::optional<TPhotoOfSlot> PickPhotosDialog(QWidget* parent, int seed, const TD
     choices[static_cast<std::size_t>(slot)] = choice;
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-  buttons->addButton(QStringLiteral("&Vložit"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  QPushButton* place = buttons->addButton(QStringLiteral("&Vložit"), QDialogButtonBox::AcceptRole);
+  place->setDefault(true);
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Zrušit"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
+  QTimer::singleShot(0, &dialog, [&dialog, &choices] {
+    dialog.activateWindow();
+    for (QComboBox* choice : choices)
+      if (choice) {
+        choice->setFocus();
+        break;
+      }
+  });
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
   TPhotoOfSlot chosen;

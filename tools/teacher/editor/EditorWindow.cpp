@@ -86,7 +86,9 @@ TEditorWindow::TEditorWindow(TEditorPrompts prompts, QWidget* parent)
   UpdateActions();
 }
 
-TEditorWindow::~TEditorWindow() = default;
+// A change still running uses the window's undo journal: it is stopped between two pictures
+// and waited for before the journal goes.
+TEditorWindow::~TEditorWindow() { Jobs->StopAndWait(); }
 
 void TEditorWindow::BuildMenus() {
   const TEditorActions& a = Actions_;
@@ -136,9 +138,8 @@ void TEditorWindow::BuildLayout() {
   Table_->setModel(Filter);
   Table_->setItemDelegate(new TCellDelegate(Table_));
   Table_->verticalHeader()->hide();
-  Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Table_->horizontalHeader()->setStretchLastSection(false);
+  SizeSections();
 
   QList<QAction*> paneActions{Actions_.PhotoToCell};
   for (QAction* fix : Actions_.Fixes)
@@ -182,7 +183,25 @@ void TEditorWindow::BuildLayout() {
   CancelButton->hide();
   statusBar()->addPermanentWidget(Progress);
   statusBar()->addPermanentWidget(CancelButton);
-  resize(1180, 820);
+  // Room for the four slots and the details on a common laptop screen, never beyond the screen.
+  const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  resize(std::min(1280, available.width() * 9 / 10), std::min(900, available.height() * 9 / 10));
+}
+
+// Sized by the look's boxes once, not by their contents: measuring every cell again on each
+// thumbnail that comes in would keep the window from answering while they fill in.
+void TEditorWindow::SizeSections() {
+  QHeaderView* columns = Table_->horizontalHeader();
+  QHeaderView* rows = Table_->verticalHeader();
+  int height = rows->minimumSectionSize();
+  for (int column = FirstSlotColumn; column < ColumnCount; ++column) {
+    const QSize cell = Table_->itemDelegate()->sizeHint(QStyleOptionViewItem(), Filter->index(0, column));
+    columns->resizeSection(column, std::max(cell.width(), columns->sectionSizeHint(column)));
+    height = std::max(height, cell.height());
+  }
+  rows->setDefaultSectionSize(height);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  Table_->resizeColumnToContents(SeedColumn);
 }
 
 void TEditorWindow::ConnectActions() {
@@ -202,7 +221,10 @@ void TEditorWindow::ConnectActions() {
   for (std::size_t i = 0; i < AllFixes.size(); ++i)
     connect(a.Fixes[i], &QAction::triggered, this, [this, fix = AllFixes[i]] { ApplyFix(fix); });
 
-  connect(LookChoice_, &QComboBox::currentIndexChanged, Model_, &TSetModel::SetLook);
+  connect(LookChoice_, &QComboBox::currentIndexChanged, this, [this](int look) {
+    Model_->SetLook(look);
+    SizeSections();
+  });
   connect(Table_, &TSetTable::Dropped, this, &TEditorWindow::HandleDrop);
   connect(Table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (index.column() == SeedColumn)
@@ -217,7 +239,12 @@ void TEditorWindow::ConnectActions() {
       CurrentCellChanged();
   });
   connect(Snapshots, &TSnapshotTaker::Taken, this, &TEditorWindow::ShowSnapshot);
-  connect(Watcher, &TSetWatcher::Changed, this, &TEditorWindow::Refresh);
+  connect(Model_, &TSetModel::ThumbnailsComplete, this, &TEditorWindow::StartFirstLook);
+  connect(Watcher, &TSetWatcher::Changed, this, [this](const TSetStamp& now) {
+    // The picture first, as it is cheap; the verdict when the checker has read the set again.
+    Model_->ApplyStamp(now);
+    Refresh();
+  });
 
   connect(Jobs, &TJobRunner::Started, this, [this](const QString& title) {
     Progress->setRange(0, 0);
@@ -251,15 +278,26 @@ void TEditorWindow::OpenSet(const TOpenedSet& set) {
   Summary->setText(QStringLiteral("Kontroluje se…"));
   Message->hide();
   UpdateDeviceRatio();
+  // The thumbnails first, on every core; the checker, which decodes every picture once more on
+  // one, would only slow them down, so it starts when they are in.
+  FirstLookPending = true;
   Model_->SetFolder(Folder);
   Watcher->Watch(Folder);
-  Snapshots->Take(Folder);
+  if (Model_->ThumbnailsMissing() == 0)
+    StartFirstLook();
   if (ReadOnly)
     ShowMessage(QStringLiteral("Toto je vzorová sada, která se nemění. Chcete-li vkládat vlastní fotky, vytvořte si "
                                "z ní vlastní sadu (Sada › Vytvořit vlastní sadu ze vzorové, Ctrl+N)."));
   UpdateActions();
   if (!Table_->currentIndex().isValid())
     Table_->setCurrentIndex(Filter->index(0, FirstSlotColumn));
+  Table_->setFocus();
+}
+
+void TEditorWindow::StartFirstLook() {
+  if (!std::exchange(FirstLookPending, false))
+    return;
+  Snapshots->Take(Folder);
 }
 
 void TEditorWindow::Refresh() {
@@ -339,7 +377,7 @@ void TEditorWindow::ShowMessage(const QString& message, bool isError) {
 QString TEditorWindow::SummaryText() const { return Summary->text(); }
 QString TEditorWindow::MessageText() const { return Message->isVisibleTo(this) ? Message->text() : QString(); }
 QString TEditorWindow::DetailsText() const { return Details->Text(); }
-bool TEditorWindow::IsBusy() const { return Jobs->Busy() || Snapshots->Busy(); }
+bool TEditorWindow::IsBusy() const { return Jobs->Busy() || Snapshots->Busy() || FirstLookPending; }
 
 bool TEditorWindow::RefuseWhenReadOnly() {
   if (!ReadOnly)
@@ -376,7 +414,9 @@ void TEditorWindow::JobFinished(const TSetResult& result) {
   if (!text.isEmpty())
     ShowMessage(text, !result.Succeeded && !result.Cancelled);
   UpdateActions();
-  Refresh();
+  // A step that only read, or was refused before writing, leaves the set as it was.
+  if (!result.Changed.empty() || !result.Succeeded)
+    Refresh();
   if (then)
     then(result);
 }
@@ -389,14 +429,24 @@ void TEditorWindow::PlacePhoto(const std::string& target, const fs::path& photo)
 }
 
 void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
-  const TDistribution proposal = ProposeDistribution(seed, paths);
-  const QString refused = QString::fromStdString([&] {
-                            std::string lines;
-                            for (const std::string& line : proposal.Refused)
-                              lines += line + '\n';
-                            return lines;
-                          }())
-                              .trimmed();
+  // Reading the photos' headers (a phone's HEIC among them) takes a while for a whole folder.
+  auto proposal = std::make_shared<TDistribution>();
+  RunJob(
+      QStringLiteral("Čtou se fotky…"),
+      [proposal, seed, paths](const TRunControl&) {
+        *proposal = ProposeDistribution(seed, paths);
+        TSetResult read;
+        read.Succeeded = true;
+        return read;
+      },
+      [this, proposal, seed](const TSetResult&) { ApplyProposal(seed, *proposal); });
+}
+
+void TEditorWindow::ApplyProposal(int seed, const TDistribution& proposal) {
+  QStringList refusedLines;
+  for (const std::string& line : proposal.Refused)
+    refusedLines << QString::fromStdString(line);
+  const QString refused = refusedLines.join('\n');
   const bool anyPhoto = std::any_of(proposal.PhotoOfSlot.begin(), proposal.PhotoOfSlot.end(),
                                     [](const auto& photo) { return photo.has_value(); });
   if (!anyPhoto && proposal.LeftOver.empty()) {
@@ -407,7 +457,7 @@ void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
   if (!proposal.LeftOver.empty()) {
     const std::optional<TPhotoOfSlot> picked = Prompts.PickPhotos(this, seed, proposal);
     if (!picked) {
-      ShowMessage(QStringLiteral("Nic se nevložilo."));
+      ShowMessage(QStringLiteral("Nic se nevložilo; sada se nezměnila."));
       return;
     }
     chosen = *picked;
@@ -420,7 +470,7 @@ void TEditorWindow::Distribute(int seed, const std::vector<fs::path>& paths) {
       },
       [this, refused](const TSetResult&) {
         if (!refused.isEmpty())
-          ShowMessage(MessageText() + '\n' + refused, true);
+          ShowMessage((MessageText() + '\n' + refused).trimmed(), true);
       });
 }
 

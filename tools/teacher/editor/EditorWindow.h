@@ -66,8 +66,10 @@ protected:
 private:
   void BuildMenus();
   void BuildLayout();
+  void SizeSections();
   void ConnectActions();
   void Refresh();
+  void StartFirstLook();
   void ShowSnapshot(const TSetSnapshot& snapshot);
   void CurrentCellChanged();
   void UpdateActions();
@@ -81,6 +83,7 @@ private:
 
   void PlacePhoto(const std::string& target, const std::filesystem::path& photo);
   void Distribute(int seed, const std::vector<std::filesystem::path>& paths);
+  void ApplyProposal(int seed, const TDistribution& proposal);
   void ApplyClassFolder(const std::filesystem::path& folder);
   void ApplyFix(TFix fix);
   void Undo();
@@ -109,6 +112,7 @@ private:
   TSetWatcher* Watcher;
   std::filesystem::path Folder;
   bool ReadOnly = true;
+  bool FirstLookPending = false;                  // the checker waits for the thumbnails of a set just opened
   std::optional<std::filesystem::path> SampleObr; // the sample set's pictures, for "back to the sample"
   TUndoJournal Journal;
   std::function<void(const TSetResult&)> AfterJob;

@@ -1,13 +1,14 @@
 #include "tools/teacher/editor/JobRunner.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 TJobRunner::TJobRunner(QObject* parent) : QObject(parent) { Pool.setMaxThreadCount(1); }
 
 // A job that is running is asked to stop and waited for: it never writes into a set whose
 // window is gone, and a half-written picture is never left (each write is atomic).
-TJobRunner::~TJobRunner() {
+TJobRunner::~TJobRunner() { StopAndWait(); }
+
+void TJobRunner::StopAndWait() {
   CancelAsked = true;
   Pool.waitForDone();
 }
@@ -44,8 +45,3 @@ bool TJobRunner::Start(const QString& title, TWork work) {
 }
 
 void TJobRunner::Cancel() { CancelAsked = true; }
-
-void TJobRunner::WaitForDone() {
-  while (Busy_)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-}

@@ -27,8 +27,8 @@ public:
   bool Start(const QString& title, TWork work);
   // The job stops before its next picture; what it finished stays.
   void Cancel();
-  // For the tests and the bench: returns once the running job has finished and reported.
-  void WaitForDone();
+  // Asks the running job to stop and waits for it, without handling its report.
+  void StopAndWait();
 
 signals:
   void Started(const QString& title);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 bool ConfirmPlanDialog(QWidget* parent, const QString& planText) {
@@ -30,6 +31,11 @@ bool ConfirmPlanDialog(QWidget* parent, const QString& planText) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  text->setFocus();
+  // Enter applies what the teacher has just read; Tab reaches the plan and Zrušit. Asked for
+  // once shown, as no window manager may activate the dialog by itself.
+  QTimer::singleShot(0, &dialog, [&dialog, apply] {
+    dialog.activateWindow();
+    apply->setFocus();
+  });
   return dialog.exec() == QDialog::Accepted;
 }

@@ -18,6 +18,7 @@ void TSetModel::SetFolder(const std::filesystem::path& folder) {
   Thumbnails.clear();
   Wanted.clear();
   Loader.CancelPending();
+  DrawnFrom = Folder_.empty() ? TSetStamp() : StampOfSet(Folder_);
   endResetModel();
   RequestMissingThumbnails();
 }
@@ -45,12 +46,18 @@ void TSetModel::SetDeviceRatio(double ratio) {
     RequestThumbnail(file);
 }
 
-void TSetModel::ApplySnapshot(TSetSnapshot snapshot) {
+void TSetModel::ApplyStamp(const TSetStamp& stamp) {
   for (const TShownFile& file : FilesTheTableShows()) {
-    const bool changed = !Snapshot_ || Snapshot_->Stamp[file.Path] != snapshot.Stamp[file.Path];
-    if (changed && Snapshot_)
-      RequestThumbnail(file);
+    const auto now = stamp.find(file.Path);
+    if (now == stamp.end() || DrawnFrom[file.Path] == now->second)
+      continue;
+    DrawnFrom[file.Path] = now->second;
+    RequestThumbnail(file);
   }
+}
+
+void TSetModel::ApplySnapshot(TSetSnapshot snapshot) {
+  ApplyStamp(snapshot.Stamp);
   Snapshot_ = std::move(snapshot);
   PictureIndex.clear();
   for (std::size_t i = 0; i < Snapshot_->Inspection.Pictures.size(); ++i)
@@ -89,13 +96,10 @@ void TSetModel::ThumbnailReady(quint64 ticket, const QString& path, const TThumb
 }
 
 void TSetModel::CellsOfPathChanged(const QString& path) {
-  const std::string shown = path.toStdString();
-  for (int row = 0; row < RowCount(); ++row)
-    for (int slot = 0; slot < SlotCount; ++slot)
-      if (FileOfCell({row, slot}).Path == shown) {
-        const QModelIndex cell = IndexOf({row, slot});
-        emit dataChanged(cell, cell);
-      }
+  for (const TCellPlace& place : CellsShowing(path.toStdString())) {
+    const QModelIndex cell = IndexOf(place);
+    emit dataChanged(cell, cell);
+  }
 }
 
 TCellPlace TSetModel::PlaceOf(const QModelIndex& index) const {
@@ -180,7 +184,7 @@ QVariant TSetModel::headerData(int section, Qt::Orientation orientation, int rol
     return QStringLiteral("Semeno");
   const TBoxView box = SlotBoxOfLook(Look_, *slot);
   const QString mode = box.Mode == TDisplayMode::Plain ? QStringLiteral("výřez") : QStringLiteral("zmenšený");
-  return QStringLiteral("obr/%1 (%2 × %3, %4)").arg(*slot).arg(box.Size.Width).arg(box.Size.Height).arg(mode);
+  return QStringLiteral("obr/%1\n%2 × %3, %4").arg(*slot).arg(box.Size.Width).arg(box.Size.Height).arg(mode);
 }
 
 Qt::ItemFlags TSetModel::flags(const QModelIndex& index) const {

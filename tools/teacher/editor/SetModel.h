@@ -40,6 +40,9 @@ public:
   void SetDeviceRatio(double ratio);
   // The checker's verdicts and the files' stamps; thumbnails of files changed since are drawn again.
   void ApplySnapshot(TSetSnapshot snapshot);
+  // Draws again the thumbnails of the files whose stamps differ from those they were drawn
+  // from, without waiting for the checker.
+  void ApplyStamp(const TSetStamp& stamp);
 
   const std::optional<TSetSnapshot>& Snapshot() const { return Snapshot_; }
   TCellPlace PlaceOf(const QModelIndex& index) const;
@@ -74,6 +77,7 @@ private:
   QHash<QString, int> PictureIndex; // path -> Snapshot_->Inspection.Pictures
   QHash<QString, TThumbnail> Thumbnails;
   QHash<QString, quint64> Wanted; // path -> the ticket of the request its thumbnail answers
+  TSetStamp DrawnFrom;            // the files as they were when their thumbnails were asked for
   quint64 NextTicket = 1;
   TThumbnailLoader Loader;
 };

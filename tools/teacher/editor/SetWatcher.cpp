@@ -41,5 +41,5 @@ void TSetWatcher::CompareStamps() {
     return;
   Last = std::move(now);
   WatchFolders();
-  emit Changed();
+  emit Changed(Last);
 }

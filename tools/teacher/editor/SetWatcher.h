@@ -19,7 +19,7 @@ public:
   void Watch(const std::filesystem::path& setFolder);
 
 signals:
-  void Changed();
+  void Changed(const TSetStamp& now);
 
 private:
   void WatchFolders();

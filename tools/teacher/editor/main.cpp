@@ -5,7 +5,10 @@
 #include "tools/teacher/editor/EditorWindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -13,6 +16,13 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zrnovka-editor"));
   QApplication::setApplicationDisplayName(QStringLiteral("Zrnovka – sada obrázků"));
+  // Qt's own dialogs (the file dialog's buttons) in Czech too, where Qt's translations are
+  // installed; without them they stay in English and everything else still works.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith('-'))) {
     std::cerr << "Použití: zrnovka-editor [SLOŽKA]\n  SLOŽKA: složka sady obrázků (ta, ve které je obr)\n";
@@ -29,5 +39,7 @@ int main(int argc, char** argv) {
     window.ShowMessage(
         QStringLiteral("Nebyla nalezena žádná sada obrázků, ani vzorová. Otevřete složku sady (Ctrl+O)."), true);
   window.show();
+  // Without a window manager nothing activates a new window, and keys would go nowhere.
+  window.activateWindow();
   return QApplication::exec();
 }

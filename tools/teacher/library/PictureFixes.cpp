@@ -46,11 +46,6 @@ std::optional<fs::path> SamplePicture(const std::optional<fs::path>& sampleSet, 
 
 TSetResult Failed(std::string message) { return {false, false, std::move(message), {}}; }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 } // namespace
 
 std::vector<TFix> FixesFor(const TInspectedPicture& picture, const std::optional<fs::path>& sampleSet) {
@@ -85,7 +80,9 @@ TSetResult ApplyFix(const fs::path& setFolder, const TInspectedPicture& picture,
   case TFix::Rename: {
     if (!picture.Inspection.SameNameOtherCase)
       return Failed("„" + path + "“ nemá vedle sebe stejně pojmenovaný soubor s jinými velkými písmeny.");
-    if (!writer.Rename(FolderOf(path) + *picture.Inspection.SameNameOtherCase, path).Succeeded())
+    const std::string onDisk =
+        Utf8FromPath(PathFromUtf8(path).parent_path() / PathFromUtf8(*picture.Inspection.SameNameOtherCase));
+    if (!writer.Rename(onDisk, path).Succeeded())
       return Failed(writer.Failure());
     break;
   }

@@ -17,7 +17,7 @@ struct TSetResult {
   bool Succeeded = false;
   bool Cancelled = false;           // stopped by the cancel flag; what was finished stays
   std::string Message;              // Czech, for the teacher: why it failed, or what was left out
-  std::vector<std::string> Changed; // the set's files written, as the game names them ("obr/3/7.jpg")
+  std::vector<std::string> Changed; // the set's files written, "obr/3/7.jpg" with '/' on every system
 };
 
 // One finished picture of a longer step.
@@ -37,7 +37,7 @@ struct TRunControl {
 // A file as it was before a change: its bytes, or nothing when the change created it.
 struct TFormerFile {
   std::filesystem::path Path;
-  std::string Target; // as the game names it, relative to the set
+  std::string Target; // relative to the set, with '/' ("obr/3/7.jpg")
   std::optional<std::vector<std::uint8_t>> Bytes;
 };
 

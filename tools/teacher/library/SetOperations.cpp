@@ -24,8 +24,9 @@ std::string SeedName(int seed) { return std::string(TSeedCatalogue::Name[static_
 
 // The slot whose box the picture is made for; -1 for a file no game asks for.
 int SlotOfTarget(const std::string& target) {
+  // The game names them with the host's separator; either separator is taken.
   for (const TNeededPicture& picture : PicturesAGameNeeds())
-    if (picture.Path == target)
+    if (PathFromUtf8(picture.Path) == PathFromUtf8(target))
       return picture.Slots.front();
   return -1;
 }
@@ -44,6 +45,12 @@ bool ListAsMade(TSetWriter& writer, const fs::path& setFolder) {
 }
 
 TSetResult Failed(std::string message) { return {false, false, std::move(message), {}}; }
+
+void AddLine(std::string& text, const std::string& line) {
+  if (!text.empty())
+    text += '\n';
+  text += line;
+}
 
 // Ends a change: on success it goes to the journal; otherwise what it wrote is put back.
 TSetResult Finished(TSetWriter& writer, const fs::path& setFolder, TUndoJournal* journal, bool cancelled) {
@@ -86,7 +93,7 @@ TDistribution ProposeDistribution(int seed, const std::vector<fs::path>& photosA
   }
   const TSlotAssignment assignment = AssignSlots(seed, gathered.Shapes, SeedName(seed), true, true);
   for (const TProblem& problem : assignment.Problems)
-    distribution.Message += (distribution.Message.empty() ? "" : "\n") + ProblemText(problem);
+    AddLine(distribution.Message, ProblemText(problem));
   for (int slot = 0; slot < 4; ++slot)
     if (const int photo = assignment.PhotoOfSlot[static_cast<std::size_t>(slot)]; photo >= 0)
       distribution.PhotoOfSlot[static_cast<std::size_t>(slot)] = gathered.Photos[static_cast<std::size_t>(photo)];
@@ -155,6 +162,6 @@ TSetResult ApplyClassPlan(const fs::path& setFolder, const TPicturePlan& plan, c
   else if (run.Cancelled)
     result.Message = "Zrušeno. " + written + " Ostatní obrázky zůstaly, jak byly.";
   for (const TProblem& problem : problems)
-    result.Message += (result.Message.empty() ? "" : "\n") + ProblemText(problem);
+    AddLine(result.Message, ProblemText(problem));
   return result;
 }

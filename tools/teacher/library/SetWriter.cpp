@@ -9,6 +9,16 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// "obr/3/7.jpg" on every system, as the manifest lists it.
+std::string WithSlashes(const std::string& target) {
+  const std::u8string generic = PathFromUtf8(target).generic_u8string();
+  return std::string(generic.begin(), generic.end());
+}
+
+} // namespace
+
 TSetWriter::TSetWriter(fs::path setFolder, std::string label) : Folder(std::move(setFolder)) {
   Change.Label = std::move(label);
 }
@@ -20,7 +30,7 @@ bool TSetWriter::Keep(const fs::path& path, const std::string& target) {
     return true;
   const TEntry entry = LookAt(path);
   if (entry.Kind == TEntryKind::Missing) {
-    Change.Files.push_back({path, target, std::nullopt});
+    Change.Files.push_back({path, WithSlashes(target), std::nullopt});
     return true;
   }
   if (entry.Kind != TEntryKind::Regular) {
@@ -35,7 +45,7 @@ bool TSetWriter::Keep(const fs::path& path, const std::string& target) {
                   (read.Error ? read.Error.message() : std::string("soubor se mění")) + ").";
     return false;
   }
-  Change.Files.push_back({path, target, std::move(read.Bytes)});
+  Change.Files.push_back({path, WithSlashes(target), std::move(read.Bytes)});
   return true;
 }
 
@@ -51,8 +61,8 @@ TWriteOutcome TSetWriter::Write(const std::string& target, std::span<const std::
     FailureText = WriteFailureText(outcome, target);
     return outcome;
   }
-  if (std::find(WrittenFiles.begin(), WrittenFiles.end(), target) == WrittenFiles.end())
-    WrittenFiles.push_back(target);
+  if (std::find(WrittenFiles.begin(), WrittenFiles.end(), WithSlashes(target)) == WrittenFiles.end())
+    WrittenFiles.push_back(WithSlashes(target));
   return outcome;
 }
 
@@ -68,7 +78,7 @@ TWriteOutcome TSetWriter::Rename(const std::string& from, const std::string& tar
     FailureText = WriteFailureText(outcome, target);
     return outcome;
   }
-  WrittenFiles.push_back(target);
+  WrittenFiles.push_back(WithSlashes(target));
   return {};
 }
 

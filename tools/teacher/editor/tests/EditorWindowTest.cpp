@@ -9,13 +9,18 @@
 #include "tests/support/ScratchFolder.h"
 #include "tools/teacher/editor/SetModel.h"
 #include "tools/teacher/editor/SetTable.h"
+#include "tools/teacher/editor/ThumbnailRendering.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -134,6 +139,9 @@ private slots:
   void AClassFolderShowsItsPlanFirstAndIsAppliedOnlyWhenConfirmed();
   void BadDropsAreRefusedInCzechAndChangeNothing();
   void TheSampleSetIsOnlyReadUntilTheTeacherMakesTheirOwn();
+  void TheLookChoiceDrawsEachCellInThatLooksBox();
+  void AScreenReaderHearsTheSummaryChange();
+  void CancelKeepsWhatIsFinishedAndLeavesTheRest();
 };
 
 void EditorWindowTest::ShowsEachCellsVerdictAndSaysItToAScreenReader() {
@@ -359,6 +367,81 @@ void EditorWindowTest::TheSampleSetIsOnlyReadUntilTheTeacherMakesTheirOwn() {
   WAIT_SETTLED(open);
   QVERIFY(FilesBelow(home.Path() / "zrnovka" / "obr") != FilesBelow(SampleObr()));
   qunsetenv("XDG_DATA_HOME");
+}
+
+void EditorWindowTest::TheLookChoiceDrawsEachCellInThatLooksBox() {
+  TOpenCopy open;
+  WAIT_SETTLED(open);
+  for (int look = 0; look < open.Window->LookChoice()->count(); ++look) {
+    open.Window->LookChoice()->setCurrentIndex(look);
+    WAIT_SETTLED(open);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+      const TBoxView box = SlotBoxOfLook(look, slot);
+      const QImage thumbnail = open.Model().data(open.Model().IndexOf({0, slot}), ThumbnailRole).value<QImage>();
+      QCOMPARE(thumbnail.deviceIndependentSize().toSize(),
+               QSize(static_cast<int>(std::ceil(box.Size.Width * ThumbnailScale)),
+                     static_cast<int>(std::ceil(box.Size.Height * ThumbnailScale))));
+      QCOMPARE(thumbnail, RenderThumbnail(open.Set / "obr" / std::to_string(slot) / "0.jpg", box, ThumbnailScale,
+                                          open.Window->devicePixelRatioF())
+                              .Image);
+    }
+  }
+}
+
+// What a screen reader reads when the window tells it the summary's name changed (the
+// offscreen platform carries no accessibility bus, so the name is what can be held here).
+void EditorWindowTest::AScreenReaderHearsTheSummaryChange() {
+  TOpenCopy open;
+  WAIT_SETTLED(open);
+  auto* summary = open.Window->findChild<QLabel*>(QStringLiteral("summary"));
+  QVERIFY(summary);
+  const auto heard = [&] { return QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name); };
+  QCOMPARE(heard(), open.Window->SummaryText());
+  { std::ofstream(open.Set / "obr/1/0.jpg", std::ios::trunc); }
+  open.Window->Actions().Refresh->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(heard().startsWith(QStringLiteral("Hra se u 1 souboru zastaví")), Patience);
+  QCOMPARE(heard(), open.Window->SummaryText());
+}
+
+void EditorWindowTest::CancelKeepsWhatIsFinishedAndLeavesTheRest() {
+  TOpenCopy open;
+  WAIT_SETTLED(open);
+  // A class's folder with a photo for every slot of 20 seeds.
+  const fs::path classFolder = open.Scratch.Path() / "trida";
+  int photos = 0;
+  for (int seed = 0; seed < 20; ++seed) {
+    const fs::path folder = classFolder / std::to_string(seed);
+    fs::create_directories(folder);
+    for (int slot = 0; slot < SlotCount; ++slot)
+      if (!TargetOfCell({seed, slot}).empty()) {
+        WriteBytes(folder / (std::to_string(slot) + ".jpg"),
+                   GradientJpeg(slot == 3 ? 1200 : 1600, slot == 3 ? 1600 : 1200));
+        ++photos;
+      }
+  }
+  const auto before = FilesBelow(open.Set / "obr");
+  auto* progress = open.Window->findChild<QProgressBar*>(QStringLiteral("progress"));
+  QVERIFY(progress);
+  bool cancelled = false;
+  QObject::connect(progress, &QProgressBar::valueChanged, open.Window.get(), [&](int done) {
+    if (done >= 1 && !cancelled) {
+      cancelled = true;
+      open.Window->Actions().Cancel->trigger();
+    }
+  });
+  open.Drop(open.Window.get(), {5, 5}, {classFolder});
+  WAIT_SETTLED(open);
+  QVERIFY(cancelled);
+  QVERIFY2(open.Window->MessageText().startsWith(QStringLiteral("Zrušeno")), qPrintable(open.Window->MessageText()));
+  const auto after = FilesBelow(open.Set / "obr");
+  QCOMPARE(after.size(), before.size());
+  int changed = 0;
+  for (const auto& [path, bytes] : after)
+    changed += bytes != before.at(path);
+  QVERIFY2(changed >= 1 && changed < photos, qPrintable(QString::number(changed)));
+  // Every picture is whole: the old one or a finished new one.
+  QCOMPARE(open.Window->SummaryText(), QStringLiteral("Všechny obrázky jsou v pořádku. Celkem 126 souborů: 126 v "
+                                                      "pořádku, 0 s upozorněním, 0 nelze načíst."));
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -27,9 +28,10 @@ namespace {
 TInspectedPicture Inspected(const fs::path& set, const std::string& path) {
   const std::vector<TNeededPicture> needed = PicturesAGameNeeds();
   const auto picture =
-      std::find_if(needed.begin(), needed.end(), [&](const TNeededPicture& p) { return p.Path == path; });
-  EXPECT_NE(picture, needed.end()) << path;
-  return {*picture, InspectPictureFile(set, path, LargestBoxOfSlot(picture->Slots.front()))};
+      std::find_if(needed.begin(), needed.end(), [&](const TNeededPicture& p) { return p.Path == HostPath(path); });
+  if (picture == needed.end())
+    throw std::runtime_error("no game asks for " + path);
+  return {*picture, InspectPictureFile(set, picture->Path, LargestBoxOfSlot(picture->Slots.front()))};
 }
 
 bool Has(const std::vector<TFinding>& findings, TFinding finding) {
@@ -87,6 +89,8 @@ TEST(PictureFixes, EachFindingsButtonLeavesAFileTheCheckerPassesAndUndoBringsBac
     SCOPED_TRACE(fixCase.Name);
     const TSetFixture fixture;
     fixCase.Break(fixture.Set(), fixCase.Path);
+    if (fixCase.Fix == TFix::Rename && fs::exists(fixture.Set() / fixCase.Path))
+      continue; // names that differ only in case are one file on this file system
     const TInspectedPicture broken = Inspected(fixture.Set(), fixCase.Path);
     ASSERT_TRUE(Has(broken.Inspection.Findings, fixCase.Finding));
     const std::vector<TFix> fixes = FixesFor(broken, SourceSampleSet());
