@@ -15,10 +15,8 @@
 #include "core/Utf8Path.h"
 #include "tools/teacher/library/PictureFixes.h"
 #include "tools/teacher/library/SlotAssignment.h"
-#include "tools/teacher/tests/prepare/PhotoFixture.h"
-#ifdef ZRNOVKA_WITH_LIBHEIF
 #include "tools/teacher/tests/prepare/PhoneFormats.h"
-#endif
+#include "tools/teacher/tests/prepare/PhotoFixture.h"
 
 #include <QImage>
 
@@ -70,11 +68,8 @@ fs::path FirstPhoto(const fs::path& seedFolder) {
 
 void WriteClassFolder(const fs::path& folder) {
   constexpr int LongSide = 2400;
-#ifdef ZRNOVKA_WITH_LIBHEIF
-  WriteClassPhotos(folder, LongSide, HeicBytes(GrainPhoto(LongSide * 3 / 4, LongSide, 191)));
-#else
-  WriteClassPhotos(folder, LongSide, {});
-#endif
+  // The HEIC is one made once, as the Windows build's libheif cannot encode.
+  WriteClassPhotos(folder, LongSide, QuarteredHeic());
   const QImage wide = GrainPhoto(LongSide, LongSide * 3 / 4, 777);
   WriteBytes(FirstPhoto(folder / PathFromUtf8("Slunečnice")), Encode(wide, JCS_CMYK, false));
   WriteBytes(FirstPhoto(folder / PathFromUtf8("Kukuřice obecná")), Encode(wide, JCS_RGB, true));
