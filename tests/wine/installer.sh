@@ -46,11 +46,22 @@ start_entry() {
   wait_until "the program to end" not window_shown "$1"
 }
 
+# The teacher's window, not the small window Wine shows first under its caption.
+editor_window() {
+  local window
+  for window in $(xdotool search --onlyvisible --name "^$EDITOR_TITLE\$" 2>/dev/null); do
+    [ "$(xwininfo -id "$window" | awk '/^ *Width:/ { print $2 }')" -ge 400 ] && echo "$window" && return
+  done
+  return 1
+}
+editor_shown() { editor_window >/dev/null; }
+
 # start_editor_entry SHOT: the teacher's window's entry opens it.
 start_editor_entry() {
   local window
   wine start /unix "$EDITOR_ENTRY"
-  window=$(wait_window "$EDITOR_TITLE")
+  wait_until "the teacher's window to appear" editor_shown
+  window=$(editor_window)
   sleep 1
   shot "$window" "$1"
   wine taskkill /im zrnovka-editor.exe /f >/dev/null 2>&1 || true
