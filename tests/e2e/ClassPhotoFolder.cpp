@@ -1,15 +1,16 @@
 // What a teacher brings to the teacher's window, for the scenarios that try it as one would:
 //
-// - LOOSE: photos copied straight into a set with a file manager, unprepared, each under the
-//   name of a picture the set needs: on its side, progressive, a photo much larger than its
-//   box, in printing colours, and one whose name differs in case. Prints each one's path in
-//   the set ("obr/1/5.jpg") and the button that fixes it, tab-separated, a line each;
-// - CLASS, when asked for: a class's folder of phone photos, a folder per seed (the class
-//   folder of the preparation tool's tests: HEIC and WebP among them, a landscape photo for a
-//   tall slot, photos stored on their side), with one photo of a seed in printing colours
-//   (CMYK), one progressive, and one photo too many for a seed.
+// - loose SET: photos copied straight into a set with a file manager, unprepared, each under
+//   the name of a picture the set needs: on its side, progressive, a photo much larger than
+//   its box, in printing colours, and one named as a camera names it ("5.JPG"), which takes
+//   the place of the picture of that name. Prints each one's path in the set ("obr/1/5.jpg")
+//   and the button that fixes it, tab-separated, a line each;
+// - class FOLDER: a class's folder of phone photos, a folder per seed (the class folder of
+//   the preparation tool's tests: HEIC and WebP among them, a landscape photo for a tall
+//   slot, photos stored on their side), with one photo of a seed in printing colours (CMYK),
+//   one progressive, and one photo too many for a seed.
 //
-// Usage: e2e_class_photos LOOSE [CLASS]
+// Usage: e2e_class_photos loose|class FOLDER
 
 #include "JpegWriter.h"
 #include "core/Utf8Path.h"
@@ -42,9 +43,9 @@ std::vector<std::uint8_t> Encode(const QImage& picture, J_COLOR_SPACE space, boo
     for (int x = 0; x < rgb.width(); ++x) {
       const uchar* pixel = row + x * 3;
       if (space == JCS_CMYK) // inks as a printing program stores them, no black
-        pixels.insert(pixels.end(), {static_cast<std::uint8_t>(255 - pixel[0]),
-                                     static_cast<std::uint8_t>(255 - pixel[1]),
-                                     static_cast<std::uint8_t>(255 - pixel[2]), 0});
+        pixels.insert(pixels.end(),
+                      {static_cast<std::uint8_t>(255 - pixel[0]), static_cast<std::uint8_t>(255 - pixel[1]),
+                       static_cast<std::uint8_t>(255 - pixel[2]), 0});
       else
         pixels.insert(pixels.end(), pixel, pixel + 3);
     }
@@ -73,7 +74,8 @@ void WriteClassFolder(const fs::path& folder) {
   const QImage wide = GrainPhoto(LongSide, LongSide * 3 / 4, 777);
   WriteBytes(FirstPhoto(folder / PathFromUtf8("Slunečnice")), Encode(wide, JCS_CMYK, false));
   WriteBytes(FirstPhoto(folder / PathFromUtf8("Kukuřice obecná")), Encode(wide, JCS_RGB, true));
-  WriteBytes(folder / PathFromUtf8("Žito seté") / "IMG_2000.jpg", CameraJpeg(GrainPhoto(LongSide, LongSide * 3 / 4, 778), 1));
+  WriteBytes(folder / PathFromUtf8("Žito seté") / "IMG_2000.jpg",
+             CameraJpeg(GrainPhoto(LongSide, LongSide * 3 / 4, 778), 1));
 }
 
 // The slots of seeds the class folder leaves alone, so the loose photos never meet its photos.
@@ -86,35 +88,38 @@ std::vector<std::string> FreePaths(int slot) {
   return paths;
 }
 
-void WriteLoose(const fs::path& folder, const std::string& path, const std::vector<std::uint8_t>& bytes, TFix fix,
+void WriteLoosePhoto(const fs::path& folder, const std::string& path, const std::vector<std::uint8_t>& bytes, TFix fix,
                 const std::string& shownPath = {}) {
   WriteBytes(folder / PathFromUtf8(path), bytes);
   std::cout << (shownPath.empty() ? path : shownPath) << '\t' << FixLabel(fix) << '\n';
 }
 
-void WriteLooseFolder(const fs::path& folder) {
+void WriteLoose(const fs::path& folder) {
   const QImage tall = GrainPhoto(240, 320, 901);
   const QImage wide = GrainPhoto(480, 360, 902);
-  WriteLoose(folder, FreePaths(0).at(0), CameraJpeg(wide, 6), TFix::TurnUpright);
-  WriteLoose(folder, FreePaths(1).at(0), Encode(GrainPhoto(400, 300, 903), JCS_RGB, true), TFix::MakeBaseline);
-  WriteLoose(folder, FreePaths(2).at(0), CameraJpeg(GrainPhoto(920, 520, 904), 1), TFix::TakeMiddle);
-  WriteLoose(folder, FreePaths(3).at(0), Encode(tall, JCS_CMYK, false), TFix::MakeBaseline);
-  // Named as a camera names it: the set needs the same name in lower case.
+  WriteLoosePhoto(folder, FreePaths(0).at(0), CameraJpeg(wide, 6), TFix::TurnUpright);
+  WriteLoosePhoto(folder, FreePaths(1).at(0), Encode(GrainPhoto(400, 300, 903), JCS_RGB, true), TFix::MakeBaseline);
+  WriteLoosePhoto(folder, FreePaths(2).at(0), CameraJpeg(GrainPhoto(920, 520, 904), 1), TFix::TakeMiddle);
+  WriteLoosePhoto(folder, FreePaths(3).at(0), Encode(tall, JCS_CMYK, false), TFix::MakeBaseline);
+  // Named as a camera names it, in place of the picture the set needs in lower case.
   const std::string lower = FreePaths(1).at(1);
   const std::string upper = lower.substr(0, lower.size() - 3) + "JPG";
-  WriteLoose(folder, upper, CameraJpeg(GrainPhoto(400, 300, 905), 1), TFix::Rename, lower);
+  fs::remove(folder / PathFromUtf8(lower));
+  WriteLoosePhoto(folder, upper, CameraJpeg(GrainPhoto(400, 300, 905), 1), TFix::Rename, lower);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: e2e_class_photos LOOSE [CLASS]\n";
+  const std::string kind = argc == 3 ? argv[1] : "";
+  if (kind != "loose" && kind != "class") {
+    std::cerr << "usage: e2e_class_photos loose|class FOLDER\n";
     return 2;
   }
   try {
-    WriteLooseFolder(PathFromUtf8(argv[1]));
-    if (argc == 3)
+    if (kind == "loose")
+      WriteLoose(PathFromUtf8(argv[2]));
+    else
       WriteClassFolder(PathFromUtf8(argv[2]));
     return 0;
   } catch (const std::exception& error) {

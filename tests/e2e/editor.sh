@@ -13,7 +13,7 @@ cp -r "$E2E_DIR/../../sample/obr" "$SET/"
 rm "$SET/obr/3/0.jpg"
 # The photo is of one colour, which the game's first question then shows in its slot 3.
 convert -size 300x500 xc:'#ff00ff' -quality 95 "$WORK/photo.jpg"
-"$E2E_CLASS_PHOTOS" "$WORK/loose" >"$WORK/loose.tsv"
+"$E2E_CLASS_PHOTOS" loose "$WORK/loose" >"$WORK/loose.tsv"
 IFS=$'\t' read -r rotated fix_rotated < <(grep $'\tNarovnat$' "$WORK/loose.tsv")
 
 started=$(date +%s%N)

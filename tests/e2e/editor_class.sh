@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 source "$E2E_DIR/editor_lib.sh"
 
 start_machinery
-"$E2E_CLASS_PHOTOS" "$WORK/loose" "$WORK/Třída 8.A" >"$WORK/loose.tsv"
+"$E2E_CLASS_PHOTOS" class "$WORK/Třída 8.A"
 OWN=$XDG_DATA_HOME/zrnovka
 
 start_editor
@@ -43,13 +43,8 @@ wait_dialog_gone "Které fotky kam – 28 Žito seté"
 wait_until "the seed's photos to be in" text_showing_like '^Zpět: rozdělení fotek semene Žito seté$' "$EDITOR_TITLE"
 log "the teacher placed the photo too many, and the seed's photos went in"
 
-# Photos copied into the set by hand, unprepared, as a file manager copies them; a name
-# differing in case replaces the picture of that name.
-while IFS=$'\t' read -r path fix; do
-  loose=$(cd "$WORK/loose" && ls "${path%.jpg}".*)
-  rm -f "$OWN/$path"
-  cp "$WORK/loose/$loose" "$OWN/$loose"
-done <"$WORK/loose.tsv"
+# Photos copied into the set by hand, unprepared, as a file manager copies them.
+"$E2E_CLASS_PHOTOS" loose "$OWN" >"$WORK/loose.tsv"
 wait_until "the summary to count what the copied photos need" summary_says ' 0 v pořádku|[1-9] nelze načíst|[1-9] s upozorněním'
 click_named "$EDITOR" "$EDITOR_TITLE" "Jen co potřebuje opravu"
 while IFS=$'\t' read -r path fix; do

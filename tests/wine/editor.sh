@@ -28,10 +28,10 @@ stop_games() {
 trap 'stop_games; rm -rf "$teachers"; cleanup' EXIT
 folder=$(unpack_download)
 
-# The class's photos, and those a teacher copies in by hand (tests/e2e/ClassPhotoFolder.cpp);
-# the class folder is named by the teacher, which a Windows command line cannot pass.
-wine "$BUILD/tests/e2e_class_photos.exe" "$(winepath -w "$WORK/loose")" "$(winepath -w "$WORK/class")" |
-  tr -d '\r' >"$WORK/loose.tsv" || fail "could not make the class's photos"
+# The class's photos (tests/e2e/ClassPhotoFolder.cpp), in a folder named as a teacher names
+# it, which a Windows program's narrow command line cannot pass.
+photos() { wine "$BUILD/tests/e2e_class_photos.exe" "$1" "$(winepath -w "$2")" | tr -d '\r'; }
+photos class "$WORK/class" || fail "could not make the class's photos"
 class="$WORK/Třída 8.A"
 mv "$WORK/class" "$class"
 # The folder of the seed with a photo too many, where a dialog's name box can take it.
@@ -97,11 +97,7 @@ wait_until "the seed's photos to go in" differs_from_sample obr/3/28.jpg
 log "the teacher placed the photo too many and the seed's photos went in"
 
 # Copied in by hand, unprepared; a name differing in case is no finding on Windows.
-while IFS=$'\t' read -r path _; do
-  loose=$(cd "$WORK/loose" && ls "${path%.jpg}".*)
-  rm -f "$teachers/$path"
-  cp "$WORK/loose/$loose" "$teachers/$loose"
-done <"$WORK/loose.tsv"
+photos loose "$teachers" >"$WORK/loose.tsv" || fail "could not copy photos into the set"
 wait_until "the window to show what the copied photos need" not all_fine
 activate "$editor"
 press ctrl+j
