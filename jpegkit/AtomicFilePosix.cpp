@@ -88,8 +88,9 @@ TWriteOutcome WriteFileAtomically(const fs::path& path, std::span<const std::uin
     }
   }
   // The old file's permissions, not the umask's, so a set shared with a class stays readable.
-  if (replaces && ::fchmod(temporary.Descriptor, old.st_mode & 07777) != 0)
-    return Failed(LastSystemError());
+  // Only where the file system keeps them: a FAT stick refuses, and writes all the same.
+  if (replaces)
+    (void)::fchmod(temporary.Descriptor, old.st_mode & 07777);
   if (!WriteAll(temporary.Descriptor, bytes) || ::fsync(temporary.Descriptor) != 0)
     return Failed(LastSystemError());
 

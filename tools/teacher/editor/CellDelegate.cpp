@@ -43,8 +43,10 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QImage thumbnail = index.data(ThumbnailRole).value<QImage>();
   if (!thumbnail.isNull())
     painter->drawImage(box.topLeft(), thumbnail);
-  const QString error = index.data(ThumbnailErrorRole).toString();
-  if (thumbnail.isNull() && !error.isEmpty()) {
+  // A file the game cannot show: the checker's words for it once known, the decoder's before.
+  const QString verdictWords = index.data(VerdictWordsRole).toString();
+  const QString error = verdictWords.isEmpty() ? index.data(ThumbnailErrorRole).toString() : verdictWords;
+  if (thumbnail.isNull() && !index.data(ThumbnailErrorRole).toString().isEmpty()) {
     painter->setPen(option.palette.color(QPalette::Text));
     QFont font = option.font;
     font.setPointSizeF(font.pointSizeF() * 0.8);

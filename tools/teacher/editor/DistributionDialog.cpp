@@ -2,16 +2,13 @@
 
 #include "core/Utf8Path.h"
 #include "tools/teacher/editor/CellText.h"
+#include "tools/teacher/editor/DialogButtons.h"
 #include "tools/teacher/editor/DropPlan.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -55,21 +52,9 @@ std::optional<TPhotoOfSlot> PickPhotosDialog(QWidget* parent, int seed, const TD
     form->addRow(label, choice);
     choices[static_cast<std::size_t>(slot)] = choice;
   }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-  QPushButton* place = buttons->addButton(QStringLiteral("&Vložit"), QDialogButtonBox::AcceptRole);
-  place->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Zrušit"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  QTimer::singleShot(0, &dialog, [&dialog, &choices] {
-    dialog.activateWindow();
-    for (QComboBox* choice : choices)
-      if (choice) {
-        choice->setFocus();
-        break;
-      }
-  });
+  AddConfirmButtons(dialog, *layout, QStringLiteral("&Vložit"));
+  // Every seed has a picture of its own in slot 3, so there is always a first choice.
+  FocusWhenShown(dialog, *std::find_if(choices.begin(), choices.end(), [](QComboBox* choice) { return choice; }));
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
   TPhotoOfSlot chosen;

@@ -410,7 +410,7 @@ void TEditorWindow::JobFinished(const TSetResult& result) {
                .trimmed();
   else if (result.Succeeded && text.isEmpty() && !result.Changed.empty())
     text = result.Changed.size() == 1 ? QStringLiteral("Hotovo: %1.").arg(QString::fromStdString(result.Changed[0]))
-                                      : QStringLiteral("Hotovo: změněno %1 obrázků.").arg(result.Changed.size());
+                                      : QStringLiteral("Hotovo, změněných souborů: %1.").arg(result.Changed.size());
   if (!text.isEmpty())
     ShowMessage(text, !result.Succeeded && !result.Cancelled);
   UpdateActions();

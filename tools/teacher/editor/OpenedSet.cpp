@@ -16,8 +16,24 @@ std::optional<fs::path> SampleSetFolder() {
 
 bool IsSampleSetFolder(const fs::path& folder) {
   const std::optional<fs::path> sample = SampleSetFolder();
-  std::error_code unknown;
-  return sample && fs::equivalent(*sample, folder, unknown);
+  if (!sample)
+    return false;
+  // The same folder by another name: through a link, or with ".." in it. A folder's identity
+  // and its canonical path are not always to be had (not under Wine); its spelling always is.
+  std::error_code unknown, sampleUnknown, folderUnknown;
+  if (fs::equivalent(*sample, folder, unknown))
+    return true;
+  const fs::path sampleSpelt = fs::weakly_canonical(*sample, sampleUnknown);
+  const fs::path folderSpelt = fs::weakly_canonical(folder, folderUnknown);
+  if (!sampleUnknown && !folderUnknown && sampleSpelt == folderSpelt)
+    return true;
+  // By the words alone, where neither says (Wine spells a canonical path its own way).
+  const auto spelt = [](const fs::path& path) {
+    std::error_code ignored;
+    fs::path normal = fs::absolute(path, ignored).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+  };
+  return spelt(*sample) == spelt(folder);
 }
 
 std::optional<TOpenedSet> SetToOpen(const std::optional<fs::path>& given) {

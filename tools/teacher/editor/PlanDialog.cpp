@@ -1,13 +1,10 @@
 #include "tools/teacher/editor/PlanDialog.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
+#include "tools/teacher/editor/DialogButtons.h"
+
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 bool ConfirmPlanDialog(QWidget* parent, const QString& planText) {
   QDialog dialog(parent);
@@ -24,18 +21,7 @@ bool ConfirmPlanDialog(QWidget* parent, const QString& planText) {
   text->setAccessibleName(QStringLiteral("Plán"));
   text->setMinimumSize(720, 420);
   layout->addWidget(text);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-  QPushButton* apply = buttons->addButton(QStringLiteral("&Použít plán"), QDialogButtonBox::AcceptRole);
-  apply->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Zrušit"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  // Enter applies what the teacher has just read; Tab reaches the plan and Zrušit. Asked for
-  // once shown, as no window manager may activate the dialog by itself.
-  QTimer::singleShot(0, &dialog, [&dialog, apply] {
-    dialog.activateWindow();
-    apply->setFocus();
-  });
+  // Enter applies what the teacher has just read; Tab reaches the plan and Zrušit.
+  FocusWhenShown(dialog, AddConfirmButtons(dialog, *layout, QStringLiteral("&Použít plán")));
   return dialog.exec() == QDialog::Accepted;
 }

@@ -168,6 +168,7 @@ QVariant TSetModel::data(const QModelIndex& index, int role) const {
                  static_cast<int>(std::ceil(box.Size.Height * ThumbnailScale)));
   }
   case VerdictRole: return static_cast<int>(picture ? VerdictOf(picture->Inspection) : TVerdict::Unchecked);
+  case VerdictWordsRole: return picture ? VerdictWords(picture->Inspection) : QString();
   case PlaceholderRole: return file.Placeholder;
   case PathRole: return path;
   default: return {};

@@ -22,6 +22,7 @@ enum TCellRole {
   ThumbnailErrorRole,               // QString: why the file could not be drawn
   BoxSizeRole,                      // QSize: the box in the table's logical pixels
   VerdictRole,                      // int (TVerdict)
+  VerdictWordsRole,                 // QString: the checker's short words, empty while it checks
   PlaceholderRole,                  // bool: the cell shows a placeholder
   PathRole,                         // QString: the file as the game names it
 };

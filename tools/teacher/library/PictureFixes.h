@@ -15,7 +15,7 @@
 
 enum class TFix {
   TurnUpright,   // Rotated: the camera's orientation tag applied to the pixels
-  MakeBaseline,  // NotBaseline, PrintColours, UnusualPrecision, NotJpeg: a baseline RGB JPEG
+  MakeBaseline,  // NotBaseline, PrintColours, NotJpeg (a picture in another format): a baseline RGB JPEG
   ScaleDown,     // Oversized, TooManyPixels: scaled for its box
   TakeMiddle,    // PartlyShown, BoxLeftEmpty: the box's size, cut from the middle
   Rename,        // Missing with "7.JPG" beside it: given the name the game asks for

@@ -267,7 +267,7 @@ void EditorWindowTest::MorePhotosThanSlotsLetTheTeacherPick() {
   QVERIFY(open.Answers->Proposal.has_value());
   QVERIFY(!open.Answers->Proposal->LeftOver.empty());
   const auto after = FilesBelow(open.Set);
-  QCOMPARE(after.at(HostPath("obr/2/0.jpg")), before.at(HostPath("obr/2/0.jpg")));
+  QCOMPARE(after.at("obr/2/0.jpg"), before.at("obr/2/0.jpg"));
   QImage tall(QString::fromStdString(Utf8FromPath(open.Set / "obr/3/0.jpg")));
   const QColor middle = tall.pixelColor(tall.width() / 2, tall.height() / 2);
   QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() > 200, qPrintable(middle.name()));
@@ -299,8 +299,8 @@ void EditorWindowTest::AClassFolderShowsItsPlanFirstAndIsAppliedOnlyWhenConfirme
   open.DropOnCell(3, FirstSlotColumn, {classFolder}); // on a row: still the class's folder
   WAIT_SETTLED(open);
   QVERIFY(!open.Answers->PlanShown.isEmpty());
-  QVERIFY(FilesBelow(open.Set).at(HostPath("obr/3/24.jpg")) != before.at(HostPath("obr/3/24.jpg")));
-  QCOMPARE(FilesBelow(open.Set).at(HostPath("obr/3/3.jpg")), before.at(HostPath("obr/3/3.jpg")));
+  QVERIFY(FilesBelow(open.Set).at("obr/3/24.jpg") != before.at("obr/3/24.jpg"));
+  QCOMPARE(FilesBelow(open.Set).at("obr/3/3.jpg"), before.at("obr/3/3.jpg"));
 }
 
 void EditorWindowTest::BadDropsAreRefusedInCzechAndChangeNothing() {
