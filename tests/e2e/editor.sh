@@ -20,8 +20,8 @@ started=$(date +%s%N)
 start_editor "$SET"
 wait_until "the summary to tell of the missing picture" summary_says '^Hra se u 1 souboru zastaví.* 1 nelze načíst\.$'
 log "the window showed the set in $((($(date +%s%N) - started) / 1000000)) ms"
+select_cell obr/3/0.jpg
 wait_cell obr/3/0.jpg chybí
-
 drag_files "$EDITOR" "$(cell_point obr/3/0.jpg)" "$WORK/photo.jpg"
 wait_cell obr/3/0.jpg "v pořádku"
 wait_until "the summary to tell that every picture is fine" summary_says '^Všechny obrázky jsou v pořádku\.'

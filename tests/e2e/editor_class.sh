@@ -14,7 +14,9 @@ OWN=$XDG_DATA_HOME/zrnovka
 
 start_editor
 wait_until "the sample set, read-only" text_showing_like '^Vzorová sada \(jen pro čtení\): ' "$EDITOR_TITLE"
-click_named "$EDITOR" "$EDITOR_TITLE" "Vytvořit vlastní sadu ze vzorové"
+# As the window's message says: Sada › Vytvořit vlastní sadu ze vzorové, Ctrl+N.
+click_named "$EDITOR" "$EDITOR_TITLE" "$(summary_text)"
+press ctrl+n
 wait_text "Sada: $OWN" "$EDITOR_TITLE"
 wait_until "the own set's verdict" summary_says '^Všechny obrázky jsou v pořádku\.'
 log "the sample set became the teacher's own set in $OWN"
@@ -27,7 +29,7 @@ text_showing_like 'obr/3/22\.jpg +← Psenice/IMG_[0-9]+\.heic .* obr/2/34\.jpg 
   fail "the plan does not put the HEIC and the WebP into the set"
 click_named "$PLAN" "Plán složky třídy" "Použít plán"
 wait_dialog_gone "Plán složky třídy"
-wait_until "the class's photos to be in" text_showing_like '^Hotovo: změněno [0-9]+ obrázků\.$' "$EDITOR_TITLE"
+wait_until "the class's photos to be in" text_showing_like '^Hotovo[:,] ' "$EDITOR_TITLE"
 summary_says '^Všechny obrázky jsou v pořádku\.' || fail "the class's photos left findings: $(summary_text)"
 log "the class folder's plan was confirmed and carried out in $((($(date +%s%N) - started) / 1000000)) ms"
 

@@ -42,22 +42,32 @@ wait_dialog_gone() {
 summary_says() { summary_text | grep -Eq -- "$1"; }
 
 # The accessible name of a cell starts with its seed and slot: "7 Hrách zelenosemenný,
-# místo 3 (obr/3): " and goes on with the checker's short verdict of its file.
-cell_pattern() {
-  local path=$1 slot seed
-  slot=${path#obr/}
-  slot=${slot%%/*}
-  seed=${path##*/}
-  seed=${seed%.*}
-  echo "^$seed [^,]+, místo $slot \(obr/$slot\): "
+# místo 3 (obr/3): " and goes on with the checker's short verdict of its file; the first
+# cell of a row is the seed's number and name alone.
+seed_of() {
+  local seed=${1##*/}
+  echo "${seed%.*}"
+}
+slot_of() {
+  local slot=${1#obr/}
+  echo "${slot%%/*}"
+}
+cell_pattern() { echo "^$(seed_of "$1") [^,]+, místo $(slot_of "$1") \(obr/$(slot_of "$1")\): "; }
+
+# The showing cells of the table: column (0 the seed's name, 1-4 the slots) and name, a line each.
+showing_cells() {
+  accessible_texts | caption="$EDITOR_TITLE" awk -F'\t' '
+    $1 == ENVIRON["caption"] && $2 == "table cell" && $3 == 1 {
+      column = 0
+      if (match($4, /[0-3] \(obr\/[0-3]\): /)) column = substr($4, RSTART, 1) + 1
+      print column "\t" $4 }'
 }
 
 # cell_verdict PATH: the verdict the cell of that picture ("obr/3/7.jpg") shows, read as a
 # screen reader reads it.
 cell_verdict() {
-  accessible_texts | caption="$EDITOR_TITLE" pattern="$(cell_pattern "$1")" awk -F'\t' '
-    $1 == ENVIRON["caption"] && $2 == "table cell" && $3 == 1 && $4 ~ ENVIRON["pattern"] {
-      sub(ENVIRON["pattern"], "", $4); print $4; exit }'
+  showing_cells | cut -f2- | pattern="$(cell_pattern "$1")" awk '
+    $0 ~ ENVIRON["pattern"] { sub(ENVIRON["pattern"], ""); print; exit }'
 }
 cell_says() { [ "$(cell_verdict "$1")" = "$2" ]; }
 cell_says_other_than() {
@@ -69,34 +79,53 @@ wait_cell() {
   wait_until "the cell of $1 to say \"$2\"" cell_says "$1" "$2"
 }
 
-# The cell's full accessible name, which is what a click on it finds.
-cell_name() {
-  accessible_texts | caption="$EDITOR_TITLE" pattern="$(cell_pattern "$1")" awk -F'\t' '
-    $1 == ENVIRON["caption"] && $2 == "table cell" && $3 == 1 && $4 ~ ENVIRON["pattern"] { print $4; exit }'
-}
-
-# cell_point PATH: "X Y" in the window, the middle of the part of that picture's cell that
-# shows inside the table (a cell may be partly scrolled out of sight).
-cell_point() {
-  local name cell table
-  name=$(cell_name "$1")
-  [ -n "$name" ] || return 1
-  cell=$(where "$EDITOR_TITLE" "$name") && table=$(where "$EDITOR_TITLE" "Obrázky sady") || return 1
+# visible_middle NAME: "X Y", the middle of the part of the cell of that name that shows
+# inside the table (a cell may be partly scrolled out of sight), in the program's coordinates.
+visible_middle() {
+  local cell table
+  cell=$(where "$EDITOR_TITLE" "$1") && table=$(where "$EDITOR_TITLE" "Obrázky sady") || return 1
   awk -v cell="$cell" -v table="$table" 'BEGIN {
     split(cell, c, " "); split(table, t, " ")
     left = c[1] > t[1] ? c[1] : t[1]; top = c[2] > t[2] ? c[2] : t[2]
     right = c[1] + c[3] < t[1] + t[3] ? c[1] + c[3] : t[1] + t[3]
     bottom = c[2] + c[4] < t[2] + t[4] ? c[2] + c[4] : t[2] + t[4]
-    if (right <= left || bottom <= top) exit 1
+    if (right - left < 8 || bottom - top < 8) exit 1
     print int((left + right) / 2), int((top + bottom) / 2) }'
 }
 
-# select_cell PATH: a click on the cell of that picture, which must be showing.
-select_cell() {
+# cell_point PATH: where the cell of that picture shows; fails when it does not.
+cell_point() {
+  local name
+  name=$(showing_cells | cut -f2- | pattern="$(cell_pattern "$1")" awk '$0 ~ ENVIRON["pattern"] { print; exit }')
+  [ -n "$name" ] && visible_middle "$name"
+}
+
+click_cell_named() {
   local point
-  point=$(cell_point "$1") || fail "the cell of $1 does not show"
+  point=$(visible_middle "$1") || fail "the cell \"$1\" does not show"
   # shellcheck disable=SC2086  # the point is two words on purpose
   click_on_screen $(on_screen "$EDITOR" $point)
+}
+
+# select_cell PATH: a person selects the cell of that picture: a click where it shows, else a
+# click on a cell of its row that shows and the arrow keys to it, which bring it into sight.
+select_cell() {
+  local name column target=$(($(slot_of "$1") + 1)) step=Right
+  name=$(showing_cells | cut -f2- | pattern="$(cell_pattern "$1")" awk '$0 ~ ENVIRON["pattern"] { print; exit }')
+  if [ -n "$name" ] && visible_middle "$name" >/dev/null; then
+    click_cell_named "$name"
+    return
+  fi
+  IFS=$'\t' read -r column name < <(showing_cells | seed="$(seed_of "$1")" awk -F'\t' '
+    index($2, ENVIRON["seed"] " ") == 1 { print; exit }')
+  [ -n "$name" ] || fail "no cell of the row of $1 shows"
+  click_cell_named "$name"
+  [ "$column" -lt "$target" ] || step=Left
+  while [ "$column" -ne "$target" ]; do
+    press "$step"
+    if [ "$step" = Right ]; then column=$((column + 1)); else column=$((column - 1)); fi
+  done
+  wait_until "the cell of $1 to come into sight" cell_point "$1"
 }
 
 # --- files dragged in from another program ------------------------------------------
@@ -118,9 +147,11 @@ screen_rectangle() {
 }
 
 # drag_files WINDOW "X Y" FILE...: a person drags the files from another program and drops
-# them at that point of the window's client area: presses on the other program's window,
-# moves the pointer over in steps, as a hand does, and lets go. The drop arrives by the
-# window system's own protocol. A point the other program's window covers is moved clear.
+# them at that point of the window (in the program's own coordinates, see on_screen):
+# presses on the other program's window, moves the pointer over and lets go. The drop
+# arrives by the window system's own protocol. The pointer jumps over the table rather than
+# crossing it, whose edges scroll it under a drag; a point the other program's window
+# covers is moved clear.
 drag_files() {
   local window=$1 point=$2 left top right bottom x y sx sy tx ty i
   shift 2
@@ -140,12 +171,13 @@ drag_files() {
   sx=$(((left + right) / 2)) sy=$(((top + bottom) / 2))
   move_to "$sx" "$sy"
   xdotool mousedown 1
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    move_to $((sx + (tx - sx) * i / 10)) $((sy + (ty - sy) * i / 10))
-    sleep 0.05
+  move_to $((sx + 4)) $((sy + 4))
+  sleep 0.1
+  # The target learns of the drag from moves over it, then the drop.
+  for i in 0 1 2; do
+    move_to $((tx + i)) "$ty"
+    sleep 0.1
   done
-  # The target learns of the drag from a move over it, then the drop.
-  move_to "$((tx + 1))" "$ty"
   sleep 0.2
   xdotool mouseup 1
   wait_until "the drop to be taken" drag_answered dropped
