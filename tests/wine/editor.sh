@@ -25,7 +25,10 @@ stop_games() {
   local process
   for process in $(games); do kill "$process" 2>/dev/null || true; done
 }
-trap 'stop_games; rm -rf "$teachers"; cleanup' EXIT
+# The pointer goes back where it was: without a window manager, in the scenarios that
+# follow, keys go to the window under it.
+pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
+trap 'stop_games; rm -rf "$teachers"; cleanup; xdotool mousemove $pointer' EXIT
 folder=$(unpack_download)
 
 # The class's photos (tests/e2e/ClassPhotoFolder.cpp), in a folder named as a teacher names
