@@ -6,6 +6,7 @@
 
 EDITOR_TITLE="Zrnovka – sada obrázků"
 GAME_TITLE=$(basename "$E2E_GAME")
+# shellcheck disable=SC2034  # read by lib.sh's start_eyes
 OTHER_PROGRAM_TITLES=("$GAME_TITLE")
 # No set of the developer's own takes part: the teacher's own set lives in here.
 export XDG_DATA_HOME=$WORK/data
@@ -103,7 +104,7 @@ cell_point() {
 click_cell_named() {
   local point
   point=$(visible_middle "$1") || fail "the cell \"$1\" does not show"
-  # shellcheck disable=SC2086  # the point is two words on purpose
+  # shellcheck disable=SC2046,SC2086  # the points are two words on purpose
   click_on_screen $(on_screen "$EDITOR" $point)
 }
 
@@ -208,6 +209,7 @@ play_and_see() {
   wait_until "the game to start on the set in $1" game_started "$1"
   STARTED_PIDS+=("$PROGRAM_PID")
   PROGRAM_PID=$(game_process "$1")
+  # shellcheck disable=SC2034  # read by lib.sh's open_quiz_window
   START=$(wait_window "Start page")
 }
 

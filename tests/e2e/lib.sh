@@ -672,6 +672,7 @@ on_screen() {
 click_named() {
   local point
   point=$(middle_of "$2" "$3") || fail "nothing named \"$3\" shows in \"$2\" to click"
+  # shellcheck disable=SC2046,SC2086  # the points are two words on purpose
   click_on_screen $(on_screen "$1" $point)
 }
 

@@ -67,6 +67,7 @@ unpack_download() {
 folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 
 # The teacher's window's caption.
+# shellcheck disable=SC2034  # read by the scenarios
 EDITOR_TITLE="Zrnovka – sada obrázků"
 
 # start_program FOLDER PROGRAM.exe [ARGUMENT...]: as a double-click starts it, in its own
