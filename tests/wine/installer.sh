@@ -65,7 +65,7 @@ start_editor_entry() {
   sleep 1
   shot "$window" "$1"
   wine taskkill /im zrnovka-editor.exe /f >/dev/null 2>&1 || true
-  wait_until "the teacher's window to close" not window_shown "$EDITOR_TITLE"
+  wait_until "the teacher's window to close" not editor_shown
 }
 
 uninstall() {
