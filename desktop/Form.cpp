@@ -150,7 +150,7 @@ void TForm::Show() {
   show();
   if (TApplication* app = TApplication::Instance())
     app->NoteShown(*this);
-  raise();
+  CurrentPlatform().Raise(*this);
   // Without a window manager nothing activates a window that is shown.
   CurrentPlatform().RequestActivation(*this);
   // The form the program shows is its active form from now on, whether or not the window

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 declare -A ZRNOVKA_GROUPS=(
-  [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
+  [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev qt6-wayland-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
            libheif-dev libwebp-dev"
   [run]="fonts-liberation2"
   [test]="xvfb xauth xdotool x11-utils imagemagick
@@ -16,7 +16,7 @@ declare -A ZRNOVKA_GROUPS=(
           desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland x11-xkb-utils"
   [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools nasm ninja-build
              cmake dpkg-dev qt6-base-dev qt6-base-dev-tools libwebp-dev libde265-dev libheif-dev googletest
-             wine wine64 nsis zip unzip
+             g++ wine wine64 nsis wixl zip unzip
              fonts-liberation2 fonts-dejavu-core fontconfig xvfb xauth xdotool x11-utils imagemagick
              openbox"
 )

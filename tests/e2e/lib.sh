@@ -367,6 +367,20 @@ run_on_platform() {
 
 program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
+# The program has printed nothing: no warning of Qt's, none of its own.
+expect_program_silent() {
+  [ ! -s "$WORK/program.log" ] || fail "the program printed: $(head -n 5 "$WORK/program.log")"
+}
+
+# The windows are drawn by the processor: no OpenGL driver was loaded for them (on
+# Wayland, Qt's EGL integration would bring Mesa's, and the software rasteriser with LLVM).
+expect_no_opengl_driver() {
+  local drivers
+  drivers=$({ grep -o -E '[^/]*(libEGL_mesa|libgbm|_dri|libLLVM)[^/ ]*$' "/proc/$PROGRAM_PID/maps" || true; } |
+    sort -u | tr '\n' ' ')
+  [ -z "$drivers" ] || fail "the program loaded an OpenGL driver: $drivers"
+}
+
 # Waits for the program to end on its own and checks its exit status.
 expect_program_exit() {
   local expected=$1 status=0

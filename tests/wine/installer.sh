@@ -35,17 +35,6 @@ install() {
   log "installed for $1 into $INSTALLED"
 }
 
-# start_entry WINDOW SHOT: the Start-menu entry starts the panels look, showing that window.
-start_entry() {
-  local window
-  wine start /unix "$ENTRY"
-  window=$(wait_window "$1")
-  sleep 1
-  shot "$window" "$2"
-  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-  wait_until "the program to end" not window_shown "$1"
-}
-
 # The teacher's window, not the small window Wine shows first under its caption.
 editor_window() {
   local window
@@ -78,13 +67,13 @@ uninstall() {
 }
 
 install "the current user"
-start_entry "Start page" installed-panels-start
+start_entry "$ENTRY" "Start page" installed-panels-start
 log "the Start-menu entry started the panels look on the sample set"
 start_editor_entry installed-editor-sample
 log "the teacher's window's entry opened it"
 # A teacher's own set that lacks every picture: the error box shows which set is played.
 mkdir -p "$teachers/obr"
-start_entry seedquiz-panels installed-panels-teachers-set
+start_entry "$ENTRY" seedquiz-panels installed-panels-teachers-set
 log "the Start-menu entry started the panels look on the teacher's set"
 # Installing again, as an upgrade does, replaces the program and leaves the teacher's set.
 echo "a teacher's picture" >"$teachers/obr/mine.jpg"
@@ -98,7 +87,7 @@ rmdir "$teachers/obr" "$teachers"
 log "uninstalled silently; the teacher's set is untouched"
 
 install "all users"
-start_entry "Start page" installed-for-all-panels-start
+start_entry "$ENTRY" "Start page" installed-for-all-panels-start
 start_editor_entry installed-for-all-editor
 uninstall "all users"
 log "installed for all users, started from their Start menu, uninstalled silently"

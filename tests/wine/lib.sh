@@ -109,6 +109,18 @@ click() {
 # shot WINDOW NAME: a picture of the whole window, frame and caption included.
 shot() { import -window "$1" "$SHOTS/$2.png"; }
 
+# start_entry SHORTCUT WINDOW SHOT: a Start-menu entry (.lnk) of the panels look shows that
+# window, pictured as SHOT; the program is ended again.
+start_entry() {
+  local window
+  wine start /unix "$1"
+  window=$(wait_window "$2")
+  sleep 1
+  shot "$window" "$3"
+  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
+  wait_until "the program to end" not window_shown "$2"
+}
+
 # client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
 # window, whose frame Wine draws itself: "LEFT TOP".
 client_origin() {

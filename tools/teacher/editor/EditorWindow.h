@@ -1,7 +1,9 @@
 #pragma once
 // The teacher's window: the set at a glance, photos in by dropping or by the menus, a button
 // per fix, Undo, and Play. Every change runs on a worker thread through the library's
-// operations; the window only decides which one and shows what came of it.
+// operations; the window only decides which one and shows what came of it. It is built and
+// shown in EditorWindow.cpp, changes the set in EditorChanges.cpp and takes photos in, dropped
+// or chosen by keyboard, in EditorPhotoPaths.cpp.
 
 #include "tools/teacher/editor/DropPlan.h"
 #include "tools/teacher/editor/EditorActions.h"

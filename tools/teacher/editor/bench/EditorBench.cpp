@@ -164,20 +164,27 @@ int main(int argc, char** argv) {
       verdicts.Add(figures.Verdicts);
       floor.Add(DecodingFloor(set.Folder));
     }
-    std::printf("\n%s (%s), medians in ms:\n", name.c_str(), set.Description.c_str());
-    std::printf("  window appears (table drawn)      %8.1f\n", appeared.Median());
-    std::printf("  first key answered                %8.1f\n", first.Median());
+    // The median is what a teacher meets on a busy machine, the minimum what the work costs.
+    const auto line = [](const char* what, const TRounds& rounds) {
+      std::printf("  %-36s %8.1f %8.1f\n", what, rounds.Median(), rounds.Minimum());
+    };
+    const auto ratio = [](const char* what, const TRounds& part, const TRounds& whole) {
+      std::printf("  %-36s %8.2f %8.2f\n", what, part.Median() / whole.Median(), part.Minimum() / whole.Minimum());
+    };
+    std::printf("\n%s (%s), ms:                median  minimum\n", name.c_str(), set.Description.c_str());
+    line("window appears (table drawn)", appeared);
+    line("first key answered", first);
     if (worst.Median() < 0)
-      std::printf("  slowest key while filling in          (filled in before the first key)\n");
+      std::printf("  %-36s (filled in before the first key)\n", "slowest key while filling in");
     else
-      std::printf("  slowest key while filling in      %8.1f\n", worst.Median());
-    std::printf("  all thumbnails drawn              %8.1f\n", drawn.Median());
-    std::printf("    of which since the set opened   %8.1f\n", filling.Median());
-    std::printf("  floor: decoding them, all cores   %8.1f\n", floor.Median());
-    std::printf("  since opened / floor              %8.2f\n", filling.Median() / floor.Median());
-    std::printf("  opened again in the shown window  %8.1f\n", reopened.Median());
-    std::printf("  opened again / floor              %8.2f\n", reopened.Median() / floor.Median());
-    std::printf("  checker's verdicts shown          %8.1f\n", verdicts.Median());
+      line("slowest key while filling in", worst);
+    line("all thumbnails drawn", drawn);
+    line("  of which since the set opened", filling);
+    line("floor: decoding them, all cores", floor);
+    ratio("since opened / floor", filling, floor);
+    line("opened again in the shown window", reopened);
+    ratio("opened again / floor", reopened, floor);
+    line("checker's verdicts shown", verdicts);
   }
   return 0;
 }

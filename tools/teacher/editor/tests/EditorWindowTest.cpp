@@ -25,6 +25,10 @@
 #include <fstream>
 #include <memory>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -319,7 +323,7 @@ void EditorWindowTest::BadDropsAreRefusedInCzechAndChangeNothing() {
     std::vector<fs::path> Paths;
   };
   // clang-format off
-  const std::vector<TCase> cases = {
+  std::vector<TCase> cases = {
       {"a PDF on a cell",                  0, FirstSlotColumn,     {pdf}},
       {"a photo on a placeholder's cell",  4, FirstSlotColumn,     {photo}},
       {"an empty folder on a row",         2, SeedColumn,          {empty}},
@@ -327,6 +331,13 @@ void EditorWindowTest::BadDropsAreRefusedInCzechAndChangeNothing() {
       {"two photos off the table",        -1, -1,                 {photo, photo}},
   };
   // clang-format on
+#ifndef _WIN32
+  // A pipe named like a photo: reading it would wait for ever.
+  const fs::path pipe = open.Scratch.Path() / "roura.jpg";
+  QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+  cases.push_back({"a pipe on a cell", 1, FirstSlotColumn + 2, {pipe}});
+  cases.push_back({"a pipe on a row", 1, SeedColumn, {pipe}});
+#endif
   for (const TCase& c : cases) {
     open.Window->ShowMessage({});
     if (c.Row < 0)
@@ -335,7 +346,7 @@ void EditorWindowTest::BadDropsAreRefusedInCzechAndChangeNothing() {
       open.DropOnCell(c.Row, c.Column, c.Paths);
     WAIT_SETTLED(open);
     QVERIFY2(!open.Window->MessageText().isEmpty(), c.What);
-    QCOMPARE(FilesBelow(open.Set), before);
+    QVERIFY2(FilesBelow(open.Set) == before, c.What);
   }
 }
 
