@@ -63,9 +63,17 @@ unpack_download() {
   ls -d "$WORK"/unpacked/Zrnovka-*
 }
 
-# start_program FOLDER PROGRAM.exe: as a double-click starts it, in its own folder.
+# folder_of VARIABLE: the Linux path of a folder Windows names by that variable (LOCALAPPDATA).
+folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+
+# The teacher's window's caption.
+# shellcheck disable=SC2034  # read by the scenarios
+EDITOR_TITLE="Zrnovka – sada obrázků"
+
+# start_program FOLDER PROGRAM.exe [ARGUMENT...]: as a double-click starts it, in its own
+# folder.
 start_program() {
-  (cd "$1" && exec wine "$2") >>"$WORK/program.log" 2>&1 &
+  (cd "$1" && shift && exec wine "$@") >>"$WORK/program.log" 2>&1 &
   PROGRAM_PIDS+=($!)
 }
 stop_programs() {
