@@ -18,6 +18,22 @@ TWriteOutcome Failed(const std::error_code& error) { return {KindOfWriteError(er
 
 constexpr DWORD DiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack
 
+// Another program reading the old file without sharing its deletion (a virus scanner, the
+// search indexer, a reader opened through the C library) makes the replacing move fail for as
+// long as it holds the file, usually a few milliseconds: the move is tried again for a while
+// before the failure is told.
+bool MoveOver(const std::wstring& from, const std::wstring& to) {
+  for (int attempt = 0;; ++attempt) {
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return true;
+    const DWORD error = ::GetLastError();
+    const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    if (!held || attempt == 40)
+      return false;
+    ::Sleep(25);
+  }
+}
+
 // Closes the handle and removes the temporary file on every way out but success.
 struct TTemporary {
   HANDLE Handle = INVALID_HANDLE_VALUE;
@@ -88,8 +104,7 @@ TWriteOutcome WriteFileAtomically(const fs::path& path, std::span<const std::uin
   if (!::CloseHandle(handle))
     return Failed(LastSystemError());
   // Write-through: the move is on the disk when it returns, as a folder's flush does on POSIX.
-  if (!::MoveFileExW(temporary.Path.c_str(), path.wstring().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (!MoveOver(temporary.Path, path.wstring()))
     return Failed(LastSystemError());
   temporary.Kept = true;
   return {};

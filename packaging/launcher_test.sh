@@ -23,10 +23,12 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2
 }
 sample=$root/usr/share/zrnovka
 
-# What each menu entry runs, with the launcher taken from the scratch root.
+# What each look's menu entry runs, with the launcher taken from the scratch root. The
+# teacher's window has an entry of its own, which opens a set rather than playing one.
 commands=()
 for entry in "$root"/usr/share/applications/*.desktop; do
   read -r launcher program rest <<<"$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)"
+  [ "$launcher" != zrnovka-editor ] || continue
   [ -z "$rest" ] || fail "$(basename "$entry"): Exec passes more than the program: $rest"
   [ -x "$root/usr/bin/$launcher" ] || { fail "$(basename "$entry"): $launcher is not installed"; continue; }
   [ -x "$root/usr/bin/$program" ] || { fail "$(basename "$entry"): $program is not installed"; continue; }

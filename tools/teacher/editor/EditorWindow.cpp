@@ -53,7 +53,7 @@ TEditorWindow::TEditorWindow(TEditorPrompts prompts, QWidget* parent)
       Jobs(new TJobRunner(this)),
       Snapshots(new TSnapshotTaker(this)),
       Watcher(new TSetWatcher(this)) {
-  setWindowTitle(QStringLiteral("Zrnovka – sada obrázků"));
+  setWindowTitle(QStringLiteral(ZRNOVKA_EDITOR_TITLE));
   setObjectName(QStringLiteral("editorWindow"));
   setAcceptDrops(true);
   const std::optional<fs::path> sampleFolder = SampleSetFolder();

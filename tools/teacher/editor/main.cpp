@@ -15,7 +15,9 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zrnovka-editor"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Zrnovka – sada obrázků"));
+  QApplication::setApplicationDisplayName(QStringLiteral(ZRNOVKA_EDITOR_TITLE));
+  // The desktop matches the window with its menu entry (Wayland's app id) by this name.
+  QApplication::setDesktopFileName(QStringLiteral(ZRNOVKA_EDITOR_APP_ID));
   // Qt's own dialogs (the file dialog's buttons) in Czech too, where Qt's translations are
   // installed; without them they stay in English and everything else still works.
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
