@@ -124,17 +124,19 @@ expect "comments, other keys and relative paths are passed over" "$sets/share" Z
 # A share whose server is gone: every look at it hangs for a minute. The launcher goes on
 # to the PC's set without waiting for it (had it waited, it would have found the share's set).
 shim=${ZRNOVKA_SLOW_FOLDER_SHIM:-}
+# Preloaded ahead of the sanitizer build's runtime, which would otherwise refuse to start.
+preload=(LD_PRELOAD="$shim" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 if [ -z "$shim" ] || [ ! -f "$shim" ]; then
   fail "no slow-folder shim (ZRNOVKA_SLOW_FOLDER_SHIM) to stand in for a share that hangs"
 else
   printf 'SetFolder=%s\n' "$sets/share" >"$config"
   started=$(date +%s%N)
   expect "a share that does not answer is passed over" "$sets/site1/zrnovka" ZRNOVKA_CONFIG="$config" \
-    XDG_DATA_DIRS="$sets/site1" LD_PRELOAD="$shim" ZRNOVKA_SLOW_FOLDER="$sets/share" ZRNOVKA_SLOW_MS=60000
+    XDG_DATA_DIRS="$sets/site1" "${preload[@]}" ZRNOVKA_SLOW_FOLDER="$sets/share" ZRNOVKA_SLOW_MS=60000
   echo "a share that hangs: ${#commands[@]} starts took $((($(date +%s%N) - started) / 1000000)) ms in all"
   # A share 50 ms away per look is played.
   expect "a slow share is played" "$sets/share" ZRNOVKA_CONFIG="$config" XDG_DATA_DIRS="$sets/site1" \
-    LD_PRELOAD="$shim" ZRNOVKA_SLOW_FOLDER="$sets/share" ZRNOVKA_SLOW_MS=50
+    "${preload[@]}" ZRNOVKA_SLOW_FOLDER="$sets/share" ZRNOVKA_SLOW_MS=50
 fi
 
 # --which names the folder and why, and starts nothing: for each place, its reason.
@@ -155,7 +157,7 @@ which_is "--which: a share without obr" "$sample" "„$sets/share“ (SetFolder 
   ZRNOVKA_CONFIG="$config" XDG_DATA_DIRS=/nowhere
 if [ -n "$shim" ]; then
   which_is "--which: a share that does not answer" "$sample" "„$sets/share“ (SetFolder v $config) neodpověděla do" \
-    ZRNOVKA_CONFIG="$config" XDG_DATA_DIRS=/nowhere LD_PRELOAD="$shim" ZRNOVKA_SLOW_FOLDER="$sets/share" \
+    ZRNOVKA_CONFIG="$config" XDG_DATA_DIRS=/nowhere "${preload[@]}" ZRNOVKA_SLOW_FOLDER="$sets/share" \
     ZRNOVKA_SLOW_MS=60000
 fi
 picture_set "$sets/site1/zrnovka"
