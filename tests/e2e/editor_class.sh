@@ -33,12 +33,8 @@ wait_until "the class's photos to be in" text_showing_like '^Hotovo[:,] ' "$EDIT
 summary_says '^Všechny obrázky jsou v pořádku\.' || fail "the class's photos left findings: $(summary_text)"
 log "the class folder's plan was confirmed and carried out in $((($(date +%s%N) - started) / 1000000)) ms"
 
-# The seed with a photo too many was left for the teacher: its folder, dropped on its row,
-# asks which photo goes where. The row is reached by keyboard.
-select_cell obr/0/0.jpg
-for _ in $(seq 28); do press Down; done
-wait_until "the row of seed 28 to show" cell_point obr/0/28.jpg
-drag_files "$EDITOR" "$(cell_point obr/0/28.jpg)" "$WORK/Třída 8.A/Žito seté"
+# The seed with a photo too many is not guessed at: once the rest is in, the window asks the
+# teacher which photo goes where.
 PICK=$(wait_dialog "Které fotky kam – 28 Žito seté")
 click_named "$PICK" "Které fotky kam – 28 Žito seté" Vložit
 wait_dialog_gone "Které fotky kam – 28 Žito seté"

@@ -37,8 +37,6 @@ photos() { wine "$BUILD/tests/e2e_class_photos.exe" "$1" "$(winepath -w "$2")" |
 photos class "$WORK/class" || fail "could not make the class's photos"
 class="$WORK/Třída 8.A"
 mv "$WORK/class" "$class"
-# The folder of the seed with a photo too many, where a dialog's name box can take it.
-cp -r "$class/Žito seté" "$WORK/zito"
 
 checked() { (cd "$folder" && wine zrnovka-check.exe "$(winepath -w "$teachers")" 2>&1 | tr -d '\r'); }
 all_fine() { checked | grep -qx 'Všechny obrázky jsou v pořádku.'; }
@@ -82,16 +80,8 @@ for photo in obr/3/22.jpg obr/2/34.jpg obr/3/24.jpg obr/0/36.jpg obr/1/13.jpg; d
 done
 log "the class folder, dragged in, went into the set as its plan said"
 
-# The seed's row, reached by keyboard from the first row, gets its folder by the dialog.
-activate "$editor"
-xdotool mousemove --window "$editor" 90 200 click 1
-press ctrl+Home
-for _ in $(seq 28); do press Down; done
-press ctrl+shift+d
-picker=$(wait_window "Select Folder")
-activate "$picker"
-xdotool type --delay 20 "$(winepath -w "$WORK/zito")"
-press Return
+# The seed with a photo too many is not guessed at: once the rest is in, the window asks the
+# teacher which photo goes where.
 pick=$(wait_window "Které fotky kam – 28 Žito seté - $EDITOR_TITLE")
 activate "$pick"
 shot "$pick" editor-photo-too-many

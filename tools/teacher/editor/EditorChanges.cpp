@@ -64,6 +64,12 @@ void TEditorWindow::JobFinished(const TSetResult& result) {
     Refresh();
   if (then)
     then(result);
+  // The next seed of a class folder whose photos the teacher picks, once nothing else runs.
+  if (!Jobs->Busy() && !SeedsToPick.empty()) {
+    const auto [seed, photos] = SeedsToPick.front();
+    SeedsToPick.erase(SeedsToPick.begin());
+    Distribute(seed, {photos});
+  }
 }
 
 void TEditorWindow::PlacePhoto(const std::string& target, const fs::path& photo) {
@@ -129,7 +135,7 @@ void TEditorWindow::ApplyClassFolder(const fs::path& classFolder) {
         planned.Succeeded = true;
         return planned;
       },
-      [this, plan](const TSetResult& planned) {
+      [this, plan, classFolder](const TSetResult& planned) {
         if (!planned.Succeeded)
           return;
         if (!Prompts.ConfirmPlan(this, QString::fromStdString(plan->Text))) {
@@ -137,10 +143,23 @@ void TEditorWindow::ApplyClassFolder(const fs::path& classFolder) {
           return;
         }
         const fs::path folder = Folder;
-        RunJob(QStringLiteral("Vkládají se fotky třídy…"),
-               [folder, plan, journal = &Journal](const TRunControl& control) {
-                 return ApplyClassPlan(folder, plan->Plan, control, journal);
-               });
+        // A seed folder with more photos than slots is not guessed at: once the rest is in,
+        // the teacher picks for each such seed which photo goes where.
+        std::vector<std::pair<int, fs::path>> tooMany;
+        for (const TProblem& problem : plan->Plan.Problems)
+          if (problem.Kind == TProblemKind::TooManyPhotos)
+            for (const TSeedPlan& seed : plan->Plan.Seeds)
+              if (seed.FolderName == problem.Subject)
+                tooMany.emplace_back(seed.Seed, classFolder / PathFromUtf8(seed.FolderName));
+        RunJob(
+            QStringLiteral("Vkládají se fotky třídy…"),
+            [folder, plan, journal = &Journal](const TRunControl& control) {
+              return ApplyClassPlan(folder, plan->Plan, control, journal);
+            },
+            [this, tooMany](const TSetResult& applied) {
+              if (!applied.Cancelled && applied.Succeeded)
+                SeedsToPick = tooMany;
+            });
       });
 }
 

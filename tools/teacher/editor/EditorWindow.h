@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -122,4 +123,5 @@ private:
   std::optional<std::filesystem::path> SampleObr; // the sample set's pictures, for "back to the sample"
   TUndoJournal Journal;
   std::function<void(const TSetResult&)> AfterJob;
+  std::vector<std::pair<int, std::filesystem::path>> SeedsToPick; // a class folder's seeds with too many photos
 };

@@ -311,6 +311,25 @@ void EditorWindowTest::AClassFolderShowsItsPlanFirstAndIsAppliedOnlyWhenConfirme
   QVERIFY(!open.Answers->PlanShown.isEmpty());
   QVERIFY(FilesBelow(open.Set).at("obr/3/24.jpg") != before.at("obr/3/24.jpg"));
   QCOMPARE(FilesBelow(open.Set).at("obr/3/3.jpg"), before.at("obr/3/3.jpg"));
+
+  // A seed's folder with a photo more than the seed has slots is not skipped: once the rest is
+  // in, the teacher picks which photo goes where.
+  const fs::path bean = classFolder / "Bob koňský";
+  fs::create_directories(bean);
+  for (int i = 0; i < 5; ++i)
+    WritePng(bean / ("bob" + std::to_string(i) + ".png"), i == 4 ? QColor(Qt::magenta) : QColor(Qt::gray), {1200, 1600});
+  open.Answers->Pick = [&](const TDistribution& proposal) {
+    TPhotoOfSlot chosen = proposal.PhotoOfSlot;
+    chosen[3] = bean / "bob4.png";
+    return chosen;
+  };
+  open.Drop(open.Window.get(), {5, 5}, {classFolder});
+  WAIT_SETTLED(open);
+  QVERIFY(open.Answers->Proposal.has_value());
+  QCOMPARE(open.Answers->Proposal->LeftOver.size(), std::size_t{1});
+  QImage tall(QString::fromStdString(Utf8FromPath(open.Set / "obr/3/0.jpg")));
+  const QColor middle = tall.pixelColor(tall.width() / 2, tall.height() / 2);
+  QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() > 200, qPrintable(middle.name()));
 }
 
 void EditorWindowTest::BadDropsAreRefusedInCzechAndChangeNothing() {
