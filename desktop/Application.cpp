@@ -11,6 +11,9 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QThread>
+#if !QT_CONFIG(thread)
+#include <private/qthread_p.h>
+#endif
 
 #include <algorithm>
 
@@ -89,8 +92,21 @@ void TApplication::ReportError(const std::string& message) {
     (*back)->activateWindow();
 }
 
+namespace {
+
+bool EventLoopRuns() {
+#if QT_CONFIG(thread)
+  return QThread::currentThread()->loopLevel() > 0;
+#else
+  // Qt built without threads (the web) has no QThread::loopLevel; its thread data counts.
+  return QThreadData::current()->loopLevel > 0;
+#endif
+}
+
+} // namespace
+
 void TApplication::Terminate() {
-  if (QThread::currentThread()->loopLevel() > 0) {
+  if (EventLoopRuns()) {
     exit(0);
     return;
   }

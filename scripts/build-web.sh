@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the web version into build-web/ (or $ZRNOVKA_WEB_BUILD_DIR): the three programs
+# compiled to WebAssembly and, in build-web/zrnovka-web/, one page per look, an index page
+# linking them and the picture set, static files that any web server can serve. Qt
+# (qtbase) and libjpeg-turbo are built for the web from the sources of the versions
+# installed here, once per version and configure options, into a cache outside the clone
+# ($ZRNOVKA_WEB_CACHE, by default ~/.cache/zrnovka-web) that later runs and other clones
+# reuse.
+# Usage: scripts/build-web.sh [--set FOLDER]
+#   --set FOLDER   the picture set the pages play (a folder holding obr/), in place of the
+#                  sample set
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZRNOVKA_WEB_BUILD_DIR:-$root/build-web}
+cache=${ZRNOVKA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrnovka-web}
+toolchain=$root/cmake/wasm-emscripten.cmake
+jobs=${ZRNOVKA_WEB_JOBS:-$(nproc)}
+picture_set=$root/sample
+
+while [ $# -gt 0 ]; do
+  case $1 in
+  --set)
+    [ $# -ge 2 ] || { echo "--set needs a folder" >&2; exit 2; }
+    picture_set=$(cd "$2" 2>/dev/null && pwd) || { echo "No such folder: $2" >&2; exit 2; }
+    shift 2
+    ;;
+  *)
+    echo "Usage: $0 [--set FOLDER]" >&2
+    exit 2
+    ;;
+  esac
+done
+[ -d "$picture_set/obr" ] || { echo "The set $picture_set has no folder obr" >&2; exit 2; }
+
+"$root/scripts/install-deps.sh" web
+# shellcheck source=scripts/fetch-source.sh
+. "$root/scripts/fetch-source.sh"
+compiler=(emcc --version)
+target="the web"
+# shellcheck source=scripts/library-cache.sh
+. "$root/scripts/library-cache.sh"
+
+# Qt's wasm build looks for emscripten in an emsdk ($EMSDK, its .emscripten naming the
+# folder emscripten is in); Debian's emscripten is not one, so a stand-in points there.
+export EMSDK=$cache/emsdk EMSCRIPTEN=/usr/share/emscripten
+# emcc's JavaScript optimiser needs Debian's node-acorn, which a node not from Debian does
+# not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+if [ ! -f "$EMSDK/.emscripten" ]; then
+  mkdir -p "$EMSDK/upstream/emscripten"
+  for entry in /usr/share/emscripten/* /usr/bin/emcc /usr/bin/em++ /usr/bin/emar /usr/bin/emranlib; do
+    ln -sfn "$entry" "$EMSDK/upstream/emscripten/"
+  done
+  echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
+fi
+
+# libjpeg-turbo, the same version and numbering of errors as the Linux build links; its
+# SIMD routines are x86 assembly, which the web has not. CMake's size probe reads the wrong
+# bytes of a wasm object file, so the sizes of wasm32's size_t and long are given.
+fetch_source libjpeg62-turbo "$cache/source"
+build_library libjpeg "$source_dir" -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE \
+  -DUNSIGNED_LONG=4
+jpeg_prefix=$prefix
+
+# Qt: Core, Gui, Widgets and the wasm platform, static (the web has no shared libraries),
+# without threads, which a page may only have when its server sends cross-origin isolation
+# headers. Asyncify lets the error box's nested event loop return to the browser and come
+# back. The wasm platform composites with WebGL, so OpenGL stays. Host tools (moc, rcc,
+# uic) are the Linux Qt's.
+fetch_source qt6-base-dev "$cache/source"
+build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1 \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_thread=OFF -DFEATURE_testlib=OFF \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
+qt_prefix=$prefix
+
+# The project: the three programs and their pages, warnings as errors like every scripted
+# build. The tests, benches and tools run on the desktop.
+started=$SECONDS
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DZRNOVKA_WEB_PREFIXES="$qt_prefix;$jpeg_prefix" -DZRNOVKA_WERROR=ON -DBUILD_TESTING=OFF -DZRNOVKA_BENCH=OFF \
+  -DZRNOVKA_WEB_SET="$picture_set" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  >/dev/null
+nice -n 5 cmake --build "$build" --parallel "$jobs"
+echo "Built the project for the web in $((SECONDS - started)) s"
+
+site=$build/zrnovka-web
+echo "Web version ($site, playing $picture_set):"
+for file in "$site"/*.wasm "$site"/*.data; do
+  echo "$(stat -c %s "$file") $(gzip -9 -c "$file" | wc -c) $(basename "$file")"
+done | awk '{printf "  %6.1f MB, %5.1f MB gzipped  %s\n", $1 / 1048576, $2 / 1048576, $3}'
