@@ -22,7 +22,14 @@ wait_until "the own set's verdict" summary_says '^Všechny obrázky jsou v poř�
 log "the sample set became the teacher's own set in $OWN"
 
 started=$(date +%s%N)
-drag_files "$EDITOR" "$(middle_of "$EDITOR_TITLE" "$(summary_text)")" "$WORK/Třída 8.A"
+drop_class_folder() { drag_files "$EDITOR" "$(middle_of "$EDITOR_TITLE" "$(summary_text)")" "$WORK/Třída 8.A"; }
+drop_class_folder
+# On a machine under heavy load the drag's protocol can lose a drop that the source was told
+# is taken (seen once in the sanitizer pass); a teacher would drop again, and so does this.
+if ! E2E_WAIT_LIMIT=$((E2E_WAIT_LIMIT / 2)) wait_quietly window_shown "$(dialog_caption "Plán složky třídy")"; then
+  log "the class folder's drop brought no plan; dropped again"
+  drop_class_folder
+fi
 PLAN=$(wait_dialog "Plán složky třídy")
 # The plan reads the phone's formats: the HEIC and the WebP go in with the others.
 text_showing_like 'obr/3/22\.jpg +← Psenice/IMG_[0-9]+\.heic .* obr/2/34\.jpg +← Mák setý/IMG_[0-9]+\.webp ' "Plán složky třídy" ||
