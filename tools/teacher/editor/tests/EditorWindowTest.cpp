@@ -314,7 +314,7 @@ void EditorWindowTest::AClassFolderShowsItsPlanFirstAndIsAppliedOnlyWhenConfirme
 
   // A seed's folder with a photo more than the seed has slots is not skipped: once the rest is
   // in, the teacher picks which photo goes where.
-  const fs::path bean = classFolder / "Bob koňský";
+  const fs::path bean = classFolder / PathFromUtf8("Bob koňský"); // the host's spelling of Czech letters
   fs::create_directories(bean);
   for (int i = 0; i < 5; ++i)
     WritePng(bean / ("bob" + std::to_string(i) + ".png"), i == 4 ? QColor(Qt::magenta) : QColor(Qt::gray), {1200, 1600});
