@@ -10,7 +10,7 @@ set -euo pipefail
 declare -A ZRNOVKA_GROUPS=(
   [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev qt6-wayland-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
            libheif-dev libwebp-dev"
-  [run]="fonts-liberation2"
+  [run]="fonts-liberation2 qt6-translations-l10n"
   [test]="xvfb xauth xdotool x11-utils imagemagick
           at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
           desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland x11-xkb-utils"
