@@ -1,11 +1,11 @@
 // libjpeg-turbo through its libjpeg API.
 
-#include "JpegDecoder.h"
+#include "core/JpegDecoder.h"
 
-#include "JpegMemoryLimit.h"
-#include "JpegScale.h"
-#include "JpegWorkBudget.h"
-#include "PictureError.h"
+#include "core/JpegMemoryLimit.h"
+#include "core/JpegScale.h"
+#include "core/JpegWorkBudget.h"
+#include "core/PictureError.h"
 
 #include <jerror.h>
 

@@ -1,6 +1,6 @@
-#include "JpegWorkBudget.h"
+#include "core/JpegWorkBudget.h"
 
-#include "CeilDiv.h"
+#include "core/CeilDiv.h"
 
 #include <jerror.h>
 

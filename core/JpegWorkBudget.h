@@ -6,7 +6,7 @@
 // scans, the first included, plus a weight for each restart interval; past the budget
 // the picture is refused with "JPEG error" for an image too big.
 
-#include "JpegErrorManager.h"
+#include "core/JpegErrorManager.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "Accessibility.h"
+#include "desktop/Accessibility.h"
 
-#include "DropDownList.h"
-#include "DropDownListAccessible.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PictureBox.h"
+#include "desktop/DropDownList.h"
+#include "desktop/DropDownListAccessible.h"
+#include "desktop/Label.h"
+#include "desktop/Panel.h"
+#include "desktop/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

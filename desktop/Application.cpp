@@ -1,11 +1,11 @@
-#include "Application.h"
+#include "desktop/Application.h"
 
-#include "Accessibility.h"
-#include "ErrorReportText.h"
-#include "Form.h"
-#include "Platform.h"
-#include "ProgramName.h"
-#include "StaleInput.h"
+#include "core/ErrorReportText.h"
+#include "desktop/Accessibility.h"
+#include "desktop/Form.h"
+#include "desktop/Platform.h"
+#include "desktop/ProgramName.h"
+#include "desktop/StaleInput.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>

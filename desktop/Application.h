@@ -2,7 +2,7 @@
 // The program: its event loop, its title, the default error report, and which of its
 // own forms is active.
 
-#include "PlatformStartGuard.h"
+#include "desktop/PlatformStartGuard.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "BitButton.h"
+#include "desktop/BitButton.h"
 
-#include "ControlStyle.h"
-#include "FrameLines.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/FrameLines.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -2,8 +2,8 @@
 // A push button that draws itself in the classic way: face in the system button
 // colour, caption centred in its own font and font colour, no image.
 
-#include "CommandButton.h"
-#include "WindowDefinition.h"
+#include "desktop/CommandButton.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QAbstractButton>
 #include <QString>

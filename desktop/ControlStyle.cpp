@@ -1,4 +1,4 @@
-#include "ControlStyle.h"
+#include "desktop/ControlStyle.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 // Turning the colour and font columns of a window definition into Qt's terms.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "DropDownList.h"
+#include "desktop/DropDownList.h"
 
-#include "ControlStyle.h"
-#include "FrameLines.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/FrameLines.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // A pick-only drop-down list. Typing in the closed list chooses an entry by prefix
 // (our own search, not Qt's: its timing and Backspace differ).
 
-#include "TypeAheadSearch.h"
-#include "WindowDefinition.h"
+#include "desktop/TypeAheadSearch.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QComboBox>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DropDownListAccessible.h"
+#include "desktop/DropDownListAccessible.h"
 
-#include "DropDownList.h"
+#include "desktop/DropDownList.h"
 
 #include <QAbstractItemView>
 

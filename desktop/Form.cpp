@@ -1,11 +1,11 @@
-#include "Form.h"
+#include "desktop/Form.h"
 
-#include "Application.h"
-#include "CommandButton.h"
-#include "ControlStyle.h"
-#include "DropDownList.h"
-#include "FormBuilder.h"
-#include "Platform.h"
+#include "desktop/Application.h"
+#include "desktop/CommandButton.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/DropDownList.h"
+#include "desktop/FormBuilder.h"
+#include "desktop/Platform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

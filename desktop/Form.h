@@ -4,7 +4,7 @@
 // default button, a disabled or hidden focus goes to the window, activation brings
 // back the focus) that Qt does not give outside dialogs.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "FormBuilder.h"
+#include "desktop/FormBuilder.h"
 
-#include "BitButton.h"
-#include "DropDownList.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PictureBox.h"
-#include "PushButton.h"
-#include "RadioButton.h"
-#include "TextBox.h"
+#include "desktop/BitButton.h"
+#include "desktop/DropDownList.h"
+#include "desktop/Label.h"
+#include "desktop/Panel.h"
+#include "desktop/PictureBox.h"
+#include "desktop/PushButton.h"
+#include "desktop/RadioButton.h"
+#include "desktop/TextBox.h"
 
 #include <stdexcept>
 #include <string_view>

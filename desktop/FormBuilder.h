@@ -2,7 +2,7 @@
 // Creating a window's controls from the rows of its definition, in creation order,
 // with the stacking and tab order the definitions rely on.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "FrameLines.h"
+#include "desktop/FrameLines.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "HeldBackKeys.h"
+#include "desktop/HeldBackKeys.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "desktop/Label.h"
 
-#include "ControlStyle.h"
+#include "desktop/ControlStyle.h"
 
 #include <QEvent>
 #include <QFontMetrics>

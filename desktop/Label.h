@@ -2,7 +2,7 @@
 // One line of text painted on its parent's surface. It sizes itself to its text and
 // keeps its top-left corner, so a growing text grows to the right and never wraps.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "PlainPlatform.h"
-#include "WaylandPlatform.h"
-#include "WaylandSharedMemory.h"
-#include "X11Connection.h"
-#include "X11Platform.h"
+#include "desktop/PlainPlatform.h"
+#include "desktop/WaylandPlatform.h"
+#include "desktop/WaylandSharedMemory.h"
+#include "desktop/X11Connection.h"
+#include "desktop/X11Platform.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "Panel.h"
+#include "desktop/Panel.h"
 
-#include "ControlStyle.h"
-#include "FrameLines.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/FrameLines.h"
 
 #include <QFontMetrics>
 #include <QPainter>

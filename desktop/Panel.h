@@ -2,7 +2,7 @@
 // A frame with an optional caption that holds other controls. The caption sits on
 // the frame's top line and interrupts it.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "PictureBox.h"
+#include "desktop/PictureBox.h"
 
-#include "ControlStyle.h"
-#include "PictureError.h"
-#include "ShownPartImage.h"
+#include "core/PictureError.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/ShownPartImage.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,12 +2,12 @@
 // A box that shows one picture in its display mode, painted on its parent's surface.
 // Without a picture it draws nothing, so whatever lies beneath shows through.
 
-#include "DecodedPicture.h"
-#include "DisplayGeometry.h"
-#include "PictureFile.h"
-#include "PictureSlot.h"
-#include "ShownPart.h"
-#include "WindowDefinition.h"
+#include "core/DecodedPicture.h"
+#include "core/DisplayGeometry.h"
+#include "core/PictureFile.h"
+#include "core/PictureSlot.h"
+#include "core/ShownPart.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "PlainPlatform.h"
+#include "desktop/PlainPlatform.h"
 
 #include <QInputEvent>
 

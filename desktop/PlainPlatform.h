@@ -2,7 +2,7 @@
 // A platform with no window system behind it (Qt's offscreen and minimal ones, used by
 // the tests): nothing is queued behind the program's back and no frame is drawn.
 
-#include "Platform.h"
+#include "desktop/Platform.h"
 
 class TPlainPlatform : public IPlatform {
 public:

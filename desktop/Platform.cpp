@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "desktop/Platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>

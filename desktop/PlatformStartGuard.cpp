@@ -1,6 +1,6 @@
-#include "PlatformStartGuard.h"
+#include "desktop/PlatformStartGuard.h"
 
-#include "ProgramName.h"
+#include "desktop/ProgramName.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ProgramName.h"
+#include "desktop/ProgramName.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "PushButton.h"
+#include "desktop/PushButton.h"
 
-#include "ControlStyle.h"
-#include "FrameLines.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/FrameLines.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

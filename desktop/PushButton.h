@@ -2,8 +2,8 @@
 // A standard push button. Its caption takes the face, size and style of its font,
 // but always the system's button-text colour.
 
-#include "CommandButton.h"
-#include "WindowDefinition.h"
+#include "desktop/CommandButton.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QPushButton>
 

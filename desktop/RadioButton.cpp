@@ -1,6 +1,6 @@
-#include "RadioButton.h"
+#include "desktop/RadioButton.h"
 
-#include "ControlStyle.h"
+#include "desktop/ControlStyle.h"
 
 TRadioButton::TRadioButton(const TControlRow& row, QWidget* parent)
     : QRadioButton(QString::fromUtf8(row.Text), parent) {

@@ -2,7 +2,7 @@
 // A standard radio button. The radio buttons of one parent form one group; only the
 // checked one of a group is a tab stop.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QRadioButton>
 

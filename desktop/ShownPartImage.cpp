@@ -1,4 +1,4 @@
-#include "ShownPartImage.h"
+#include "desktop/ShownPartImage.h"
 
 #include <QRect>
 #include <QSize>

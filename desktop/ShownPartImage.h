@@ -3,7 +3,7 @@
 // drawn in. The game's picture box and the teacher's window's thumbnails both draw through
 // it, so a thumbnail shows exactly what the game shows.
 
-#include "ShownPart.h"
+#include "core/ShownPart.h"
 
 #include <QImage>
 #include <QPoint>

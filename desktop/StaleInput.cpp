@@ -1,8 +1,8 @@
-#include "StaleInput.h"
+#include "desktop/StaleInput.h"
 
-#include "HeldBackKeys.h"
-#include "Platform.h"
-#include "ServerTime.h"
+#include "desktop/HeldBackKeys.h"
+#include "desktop/Platform.h"
+#include "desktop/ServerTime.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "TextBox.h"
+#include "desktop/TextBox.h"
 
-#include "ControlStyle.h"
-#include "FrameLines.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/FrameLines.h"
 
 #include <QFocusEvent>
 #include <QPainter>

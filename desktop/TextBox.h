@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text input: a single-line border when flat, a sunken 3D border otherwise.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QLineEdit>
 #include <QString>

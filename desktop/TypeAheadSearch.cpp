@@ -1,4 +1,4 @@
-#include "TypeAheadSearch.h"
+#include "desktop/TypeAheadSearch.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "WaylandPlatform.h"
+#include "desktop/WaylandPlatform.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

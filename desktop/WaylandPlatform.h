@@ -4,7 +4,7 @@
 // the clock the queued input is judged by is the order in which input reaches the program.
 // The compositor places windows itself and tells no frame in advance.
 
-#include "Platform.h"
+#include "desktop/Platform.h"
 
 class TWaylandPlatform : public IPlatform {
 public:

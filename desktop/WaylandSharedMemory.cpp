@@ -1,6 +1,6 @@
-#include "WaylandSharedMemory.h"
+#include "desktop/WaylandSharedMemory.h"
 
-#include "QtWaylandClientBuffers.h"
+#include "desktop/QtWaylandClientBuffers.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "WindowsPlatform.h"
+#include "desktop/WindowsPlatform.h"
 
-#include "ServerTime.h"
+#include "desktop/ServerTime.h"
 
 #include <QCoreApplication>
 #include <QInputEvent>

@@ -3,7 +3,7 @@
 // with the time it was made, and the frame of a window is known as soon as its native
 // window exists.
 
-#include "Platform.h"
+#include "desktop/Platform.h"
 
 class TWindowsPlatform : public IPlatform {
 public:

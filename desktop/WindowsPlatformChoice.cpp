@@ -1,5 +1,5 @@
-#include "PlainPlatform.h"
-#include "WindowsPlatform.h"
+#include "desktop/PlainPlatform.h"
+#include "desktop/WindowsPlatform.h"
 
 #include <QGuiApplication>
 

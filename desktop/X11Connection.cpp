@@ -1,4 +1,4 @@
-#include "X11Connection.h"
+#include "desktop/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QWidget>

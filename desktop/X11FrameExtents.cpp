@@ -1,6 +1,6 @@
-#include "X11FrameExtents.h"
+#include "desktop/X11FrameExtents.h"
 
-#include "X11Connection.h"
+#include "desktop/X11Connection.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "X11InputMark.h"
+#include "desktop/X11InputMark.h"
 
-#include "X11Connection.h"
+#include "desktop/X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "X11Platform.h"
+#include "desktop/X11Platform.h"
 
-#include "X11Connection.h"
-#include "X11FrameExtents.h"
-#include "X11InputMark.h"
+#include "desktop/X11Connection.h"
+#include "desktop/X11FrameExtents.h"
+#include "desktop/X11InputMark.h"
 
 #include <QInputEvent>
 

@@ -2,7 +2,7 @@
 // An X server: input carries the server's time, and the window manager tells a window's
 // frame before the window is shown.
 
-#include "Platform.h"
+#include "desktop/Platform.h"
 
 class TX11Connection;
 

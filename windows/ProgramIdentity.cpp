@@ -1,8 +1,8 @@
-#include "ProgramIdentity.h"
+#include "windows/ProgramIdentity.h"
 
-#include "Application.h"
-#include "Platform.h"
-#include "ProgramName.h"
+#include "desktop/Application.h"
+#include "desktop/Platform.h"
+#include "desktop/ProgramName.h"
 
 #include <QIcon>
 

@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "windows/Unit1.h"
 
-#include "SeedCatalogue.h"
-#include "SeedPictures.h"
-#include "StaleInput.h"
-#include "Unit2.h"
+#include "core/SeedCatalogue.h"
+#include "core/SeedPictures.h"
+#include "desktop/StaleInput.h"
+#include "windows/Unit2.h"
 
 #include <QAccessible>
 

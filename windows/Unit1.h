@@ -2,14 +2,14 @@
 // The quiz window: shows the current seed, takes the answer and hands every press of
 // the confirm button to the game. It carries no game logic of its own.
 
-#include "BitButton.h"
-#include "DropDownList.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PictureBox.h"
-#include "QuizGame.h"
-#include "TextBox.h"
+#include "core/QuizGame.h"
+#include "desktop/BitButton.h"
+#include "desktop/DropDownList.h"
+#include "desktop/Form.h"
+#include "desktop/Label.h"
+#include "desktop/Panel.h"
+#include "desktop/PictureBox.h"
+#include "desktop/TextBox.h"
 
 #include <memory>
 

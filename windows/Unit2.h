@@ -1,11 +1,11 @@
 #pragma once
 // The start page: the difficulty before a game, the score after it, and the way out.
 
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "RadioButton.h"
+#include "desktop/Form.h"
+#include "desktop/Label.h"
+#include "desktop/Panel.h"
+#include "desktop/PushButton.h"
+#include "desktop/RadioButton.h"
 
 class TForm1;
 

@@ -2,12 +2,12 @@
 // endless empty scans are refused within the decoder's work budget, and a picture that
 // the memory cannot hold is an error, not a crash.
 
-#include "JpegFixtures.h"
-#include "JpegMarkers.h"
-#include "JpegWorkBudget.h"
-#include "JpegWriter.h"
-#include "PictureError.h"
-#include "PictureFile.h"
+#include "core/JpegMarkers.h"
+#include "core/JpegWorkBudget.h"
+#include "core/PictureError.h"
+#include "core/PictureFile.h"
+#include "jpegkit/JpegWriter.h"
+#include "tests/support/JpegFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // How labels, panels and buttons draw themselves, sampled from the pixels.
 
-#include "BitButton.h"
-#include "ControlStyle.h"
-#include "DesktopTestSupport.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PushButton.h"
+#include "desktop/BitButton.h"
+#include "desktop/ControlStyle.h"
+#include "desktop/Form.h"
+#include "desktop/Label.h"
+#include "desktop/Panel.h"
+#include "desktop/PushButton.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QFontMetrics>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "ErrorRecorder.h"
+#include "tests/desktop/ErrorRecorder.h"
 
-#include "Application.h"
+#include "desktop/Application.h"
 
 void FailOnErrorReports() {
   TApplication::Instance()->SetErrorReporter(

@@ -1,15 +1,15 @@
 // The form's keyboard rules: what Enter and Space press, where the focus goes when
 // its control is disabled or hidden, the tab order, and finding controls by name.
 
-#include "BitButton.h"
-#include "DesktopTestSupport.h"
-#include "DropDownList.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "RadioButton.h"
-#include "TextBox.h"
+#include "desktop/BitButton.h"
+#include "desktop/DropDownList.h"
+#include "desktop/Form.h"
+#include "desktop/Label.h"
+#include "desktop/Panel.h"
+#include "desktop/PushButton.h"
+#include "desktop/RadioButton.h"
+#include "desktop/TextBox.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>
 

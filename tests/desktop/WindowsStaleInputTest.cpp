@@ -2,8 +2,8 @@
 // loading) are dropped when the load ends, and keys typed afterwards are handled. The keys
 // are real input messages, stamped by Windows with the time they were made.
 
-#include "DesktopTestSupport.h"
-#include "StaleInput.h"
+#include "desktop/StaleInput.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QLineEdit>
 #include <QObject>
