@@ -1,8 +1,8 @@
 #include "bench/HeadlessProgram.h"
 
 #include "core/SeedCatalogue.h"
-#include "desktop/Application.h"
-#include "desktop/Form.h"
+#include "desktop/forms/Application.h"
+#include "desktop/forms/Form.h"
 #include "tests/support/WaitActive.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "bench/PictureSets.h"
 #include "bench/ProcessMemory.h"
 #include "core/SeedCatalogue.h"
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 
 #include <QDir>
 #include <QGuiApplication>

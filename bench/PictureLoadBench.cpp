@@ -14,7 +14,7 @@
 #include "bench/PictureStage.h"
 #include "bench/WayComparison.h"
 #include "core/SeedCatalogue.h"
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 #include "layouts/LookBoxes.h"
 
 #include <QDir>

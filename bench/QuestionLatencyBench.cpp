@@ -17,7 +17,7 @@
 #include "bench/ProbeRun.h"
 #include "bench/WayComparison.h"
 #include "core/SeedCatalogue.h"
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "windows/Program.h"
 
-#include "desktop/Application.h"
-#include "desktop/Platform.h"
+#include "desktop/forms/Application.h"
+#include "desktop/platforms/Platform.h"
 #include "windows/ProgramIdentity.h"
 #include "windows/ProgramWindows.h"
 

@@ -1,8 +1,8 @@
 #include "windows/ProgramIdentity.h"
 
-#include "desktop/Application.h"
-#include "desktop/Platform.h"
-#include "desktop/ProgramName.h"
+#include "desktop/forms/Application.h"
+#include "desktop/forms/ProgramName.h"
+#include "desktop/platforms/Platform.h"
 
 #include <QIcon>
 

@@ -2,7 +2,7 @@
 
 #include "core/SeedCatalogue.h"
 #include "core/SeedPictures.h"
-#include "desktop/StaleInput.h"
+#include "desktop/input/StaleInput.h"
 #include "windows/Unit2.h"
 
 #include <QAccessible>

@@ -3,13 +3,13 @@
 // the confirm button to the game. It carries no game logic of its own.
 
 #include "core/QuizGame.h"
-#include "desktop/BitButton.h"
-#include "desktop/DropDownList.h"
-#include "desktop/Form.h"
-#include "desktop/Label.h"
-#include "desktop/Panel.h"
-#include "desktop/PictureBox.h"
-#include "desktop/TextBox.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PictureBox.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
 
 #include <memory>
 

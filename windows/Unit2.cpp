@@ -1,6 +1,6 @@
 #include "windows/Unit2.h"
 
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 #include "windows/Unit1.h"
 
 TForm2::TForm2(const TWindowDefinition& definition, TForm1& quizWindow)

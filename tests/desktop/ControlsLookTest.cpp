@@ -1,11 +1,11 @@
 // How labels, panels and buttons draw themselves, sampled from the pixels.
 
-#include "desktop/BitButton.h"
-#include "desktop/ControlStyle.h"
-#include "desktop/Form.h"
-#include "desktop/Label.h"
-#include "desktop/Panel.h"
-#include "desktop/PushButton.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/ControlStyle.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/forms/Form.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QFontMetrics>

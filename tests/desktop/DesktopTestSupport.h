@@ -2,7 +2,7 @@
 // What the desktop tests share: the application they run in with error reports recorded
 // (ErrorRecorder.h), picture fixtures, pixel sampling, activation and typing.
 
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 #include "tests/desktop/ErrorRecorder.h"
 #include "tests/support/WaitActive.h"
 

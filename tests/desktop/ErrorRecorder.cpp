@@ -1,6 +1,6 @@
 #include "tests/desktop/ErrorRecorder.h"
 
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 
 void FailOnErrorReports() {
   TApplication::Instance()->SetErrorReporter(

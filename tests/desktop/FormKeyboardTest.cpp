@@ -1,14 +1,14 @@
 // The form's keyboard rules: what Enter and Space press, where the focus goes when
 // its control is disabled or hidden, the tab order, and finding controls by name.
 
-#include "desktop/BitButton.h"
-#include "desktop/DropDownList.h"
-#include "desktop/Form.h"
-#include "desktop/Label.h"
-#include "desktop/Panel.h"
-#include "desktop/PushButton.h"
-#include "desktop/RadioButton.h"
-#include "desktop/TextBox.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/controls/RadioButton.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>

@@ -2,9 +2,9 @@
 // handler, the error report, and how the program ends.
 
 #include "core/PictureError.h"
-#include "desktop/BitButton.h"
-#include "desktop/Form.h"
-#include "desktop/TextBox.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>

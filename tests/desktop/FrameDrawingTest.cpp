@@ -2,12 +2,12 @@
 // scales 1 and 2: at 2 every line is the 1x line doubled, with nothing of the background
 // between two lines; at 1.5 no line goes missing.
 
-#include "desktop/BitButton.h"
-#include "desktop/DropDownList.h"
-#include "desktop/Form.h"
-#include "desktop/Panel.h"
-#include "desktop/PushButton.h"
-#include "desktop/TextBox.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 // Picture boxes: the display modes as drawn, an empty box, failed loads, decoding
 // for a small box, and the embedded pictures of a window definition.
 
-#include "desktop/PictureBox.h"
+#include "desktop/controls/PictureBox.h"
 #include "core/PictureError.h"
-#include "desktop/Form.h"
+#include "desktop/forms/Form.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // The program title and the type-ahead prefix rules.
 
-#include "desktop/TypeAheadSearch.h"
+#include "desktop/input/TypeAheadSearch.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>

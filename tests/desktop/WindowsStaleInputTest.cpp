@@ -2,7 +2,7 @@
 // loading) are dropped when the load ends, and keys typed afterwards are handled. The keys
 // are real input messages, stamped by Windows with the time they were made.
 
-#include "desktop/StaleInput.h"
+#include "desktop/input/StaleInput.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // languages and exit status 1. Qt never sees the command line, so its -platform cannot
 // rescue the program either.
 
-#include "desktop/PlatformStartGuard.h"
+#include "desktop/forms/PlatformStartGuard.h"
 #include "tests/windows/WindowsTests.h"
 
 #include <QProcess>

@@ -2,7 +2,7 @@
 // Both windows of one look, built as the program builds them, with a reproducible
 // draw and an error report that records instead of opening a box.
 
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 #include "layouts/LookBoxes.h"
 #include "tests/desktop/ErrorRecorder.h"
 #include "tests/support/SeededRandom.h"

@@ -1,7 +1,7 @@
 // The main of each window test executable: one application, as in the real program, and
 // the test objects of that executable's file run under it in turn.
 
-#include "desktop/Application.h"
+#include "desktop/forms/Application.h"
 #include "tests/desktop/DesktopTestSupport.h"
 #include "tests/desktop/ErrorRecorder.h"
 #include "tests/windows/WindowsTests.h"
