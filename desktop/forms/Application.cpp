@@ -14,6 +14,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 QString ProgramTitle(const QString& executablePath) {
   const QString name = ProgramName(executablePath);
@@ -130,18 +132,23 @@ TForm* TApplication::ActiveForm() const { return static_cast<TForm*>(ActiveForm_
 
 TForm* TApplication::MainForm() const { return static_cast<TForm*>(MainForm_.data()); }
 
-void TApplication::RegisterForm(TForm& form) {
+void TApplication::FormCreated(TForm& form) {
   if (!MainForm_)
     MainForm_ = &form;
 }
 
-void TApplication::NoteShown(TForm& form) {
+void TApplication::FormShown(TForm& form) {
   std::erase_if(ShownForms_, [&form](const QPointer<QWidget>& shown) { return !shown || shown == &form; });
   ShownForms_.emplace_back(&form);
 }
 
-bool TApplication::NoteActivation(TForm& form) {
+bool TApplication::FormActivated(TForm& form) {
   const bool fromAnotherForm = ActiveForm_ != &form;
   ActiveForm_ = &form;
   return fromAnotherForm;
+}
+
+void TApplication::FormClosed(TForm& form) {
+  if (MainForm_ == &form)
+    Terminate();
 }

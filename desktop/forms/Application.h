@@ -2,16 +2,15 @@
 // The program: its event loop, its title, the default error report, and which of its
 // own forms is active.
 
+#include "desktop/forms/FormHost.h"
 #include "desktop/forms/PlatformStartGuard.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QString>
 
-#include <exception>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 class TForm;
@@ -37,7 +36,8 @@ struct TWindowSystemClientsPrepared {
 class TApplication : private TProgramNameOnly,
                      private TPlatformStartGuard,
                      private TWindowSystemClientsPrepared,
-                     public QApplication {
+                     public QApplication,
+                     public IFormHost {
 public:
   using TErrorReporter = std::function<void(const QString& caption, const QString& text)>;
 
@@ -51,16 +51,7 @@ public:
   void SetErrorReporter(TErrorReporter reporter);
   // Reports the message, then activates the visible form that was shown last (the one
   // that was active before may have been hidden in the meantime).
-  void ReportError(const std::string& message);
-
-  // Runs f; an exception that leaves it is reported, and the program goes on.
-  template <class F> void Guarded(F&& f) {
-    try {
-      std::forward<F>(f)();
-    } catch (const std::exception& error) {
-      ReportError(error.what());
-    }
-  }
+  void ReportError(const std::string& message) override;
 
   // Ends the program: the event loop ends with status 0 (at once, or as soon as it
   // starts); no form's close handler runs.
@@ -74,15 +65,13 @@ public:
   // The first form created; closing it ends the program.
   TForm* MainForm() const;
 
-  // For TForm: a form announces itself once it is built.
-  void RegisterForm(TForm& form);
-  // For TForm: notes that the form was activated and tells whether the activation
-  // came from another form of the program (the only case its activation handler runs).
-  bool NoteActivation(TForm& form);
-  // For TForm: notes that the form was shown.
-  void NoteShown(TForm& form);
-
 private:
+  // What the forms tell (IFormHost).
+  void FormCreated(TForm& form) override;
+  void FormShown(TForm& form) override;
+  bool FormActivated(TForm& form) override;
+  void FormClosed(TForm& form) override;
+
   QString Title_;
   TErrorReporter Reporter_;
   // QWidget, not TForm: QPointer needs the complete type where it is used.

@@ -3,8 +3,8 @@
 #include "desktop/controls/CommandButton.h"
 #include "desktop/controls/ControlStyle.h"
 #include "desktop/controls/DropDownList.h"
-#include "desktop/forms/Application.h"
 #include "desktop/forms/FormBuilder.h"
+#include "desktop/forms/FormHost.h"
 #include "desktop/platforms/Platform.h"
 
 #include <QAbstractButton>
@@ -29,8 +29,8 @@ bool IsEnterKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return |
 bool IsCommandButton(const QWidget* widget) { return dynamic_cast<const ICommandButton*>(widget) != nullptr; }
 
 void ReportOrThrow(const std::string& message) {
-  if (TApplication* app = TApplication::Instance())
-    app->ReportError(message);
+  if (IFormHost* host = FormHost())
+    host->ReportError(message);
   else
     throw std::runtime_error(message);
 }
@@ -48,8 +48,8 @@ TForm::TForm(const TWindowDefinition& definition, QWidget* owner)
     windowHandle()->setTransientParent(owner->window()->windowHandle());
   }
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
-  if (TApplication* app = TApplication::Instance())
-    app->RegisterForm(*this);
+  if (IFormHost* host = FormHost())
+    host->FormCreated(*this);
 }
 
 TForm::~TForm() {
@@ -112,8 +112,8 @@ void TForm::RunHandler(const char* name) {
     return;
   // A copy: the handler may replace itself in the table while it runs.
   const std::function<void()> handler = found->second;
-  if (TApplication* app = TApplication::Instance())
-    app->Guarded(handler);
+  if (IFormHost* host = FormHost())
+    host->Guarded(handler);
   else
     handler();
 }
@@ -148,8 +148,8 @@ void TForm::Show() {
   }
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
-  if (TApplication* app = TApplication::Instance())
-    app->NoteShown(*this);
+  if (IFormHost* host = FormHost())
+    host->FormShown(*this);
   CurrentPlatform().Raise(*this);
   // Without a window manager nothing activates a window that is shown.
   CurrentPlatform().RequestActivation(*this);
@@ -199,8 +199,8 @@ bool TForm::event(QEvent* event) {
 void TForm::OnActivated() {
   // The focus is settled before the activation handler runs, which may show or hide controls.
   RestoreFocus();
-  TApplication* app = TApplication::Instance();
-  if (app == nullptr || app->NoteActivation(*this))
+  IFormHost* host = FormHost();
+  if (host == nullptr || host->FormActivated(*this))
     RunHandler(Definition_.OnActivate);
 }
 
@@ -269,8 +269,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm::closeEvent(QCloseEvent* event) {
   RunHandler(Definition_.OnClose);
-  TApplication* app = TApplication::Instance();
-  if (app != nullptr && app->MainForm() == this)
-    app->Terminate();
+  if (IFormHost* host = FormHost())
+    host->FormClosed(*this);
   event->accept();
 }
