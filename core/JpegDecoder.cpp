@@ -44,7 +44,7 @@ struct TDecompressGuard {
 
 } // namespace
 
-TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPartFor) {
+TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPartFor, std::uint64_t* workDone) {
   // Everything with a destructor exists before setjmp: a longjmp back here must not skip
   // any destructor, and the throw below then leaves this frame the ordinary way.
   TDecodedPicture picture;
@@ -56,7 +56,8 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   TDecompressGuard guard{info};
 
   if (setjmp(errors.Escape)) {
-    RecordJpegWork(work);
+    if (workDone != nullptr)
+      *workDone = work.Done;
     throw TPictureError(JpegErrorText(errors.Manager.msg_code));
   }
 
@@ -129,6 +130,7 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   // damaged tail must not throw away a picture that decoded.
   picture.DataEnded = errors.DataEnded;
   picture.Corrupt = errors.Corrupt;
-  RecordJpegWork(work);
+  if (workDone != nullptr)
+    *workDone = work.Done;
   return picture;
 }

@@ -69,7 +69,7 @@ TApplication::TApplication(int& argc, char** argv)
     setStyle(classic);
   setPalette(ClassicPalette());
   InstallControlAccessibility();
-  FollowKeysHeldBackForScreenReaders(*this);
+  StaleInput_.FollowKeysHeldBackForScreenReaders(*this);
   // The application name is the title; a display name would be appended to every caption.
   setApplicationName(Title_);
   // Only the main form's closing or an explicit end stops the program.
@@ -93,6 +93,8 @@ void TApplication::ReportError(const std::string& message) {
   if (back != ShownForms_.rend() && activeWindow() != *back)
     (*back)->activateWindow();
 }
+
+void TApplication::DropInputQueuedUntilNow(QWidget& window) { StaleInput_.DropQueuedUntilNow(window); }
 
 void TApplication::Terminate() {
   if (QThread::currentThread()->loopLevel() > 0) {
@@ -118,7 +120,7 @@ bool IsAutoRepeatedEnter(const QEvent& event) {
 } // namespace
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-  if (IsAutoRepeatedEnter(*event) || IsStaleInput(*event))
+  if (IsAutoRepeatedEnter(*event) || StaleInput_.IsStale(*event))
     return true;
   try {
     return QApplication::notify(receiver, event);

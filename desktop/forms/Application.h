@@ -4,6 +4,7 @@
 
 #include "desktop/forms/FormHost.h"
 #include "desktop/forms/PlatformStartGuard.h"
+#include "desktop/input/StaleInput.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,6 +54,9 @@ public:
   // that was active before may have been hidden in the meantime).
   void ReportError(const std::string& message) override;
 
+  // From now on, input the window system made before this call is dropped (TStaleInput).
+  void DropInputQueuedUntilNow(QWidget& window);
+
   // Ends the program: the event loop ends with status 0 (at once, or as soon as it
   // starts); no form's close handler runs.
   void Terminate();
@@ -72,6 +76,7 @@ private:
   bool FormActivated(TForm& form) override;
   void FormClosed(TForm& form) override;
 
+  TStaleInput StaleInput_;
   QString Title_;
   TErrorReporter Reporter_;
   // QWidget, not TForm: QPointer needs the complete type where it is used.

@@ -1,7 +1,5 @@
 #include "desktop/input/StaleInput.h"
 
-#include "desktop/input/HeldBackKeys.h"
-#include "desktop/platforms/Platform.h"
 #include "desktop/platforms/ServerTime.h"
 
 #include <QAccessible>
@@ -15,25 +13,7 @@
 
 namespace {
 
-// The platform's time of the last mark: input made before it is stale.
-std::optional<TInputTime> StaleBefore;
-// While a mark is under way, all input that comes to be handled was made before it.
-bool Marking = false;
-
-THeldBackKeys HeldBackKeys;
-
 bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
-
-// Behind the accessibility bridge's filter (it installs its own later, and the filter
-// installed last is asked first): it sees only the keys the bridge let through.
-class TKeysLetThrough : public QObject {
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->spontaneous())
-      HeldBackKeys.LetThrough(*event);
-    return false;
-  }
-};
 
 bool IsInput(QEvent::Type type) {
   switch (type) {
@@ -57,35 +37,42 @@ bool AnyWindowShown() {
 
 } // namespace
 
-void DropInputQueuedUntilNow(QWidget& window) {
+TStaleInput::TStaleInput() : KeysLetThrough_(HeldBackKeys_) {}
+
+bool TStaleInput::TKeysLetThrough::eventFilter(QObject*, QEvent* event) {
+  if (event->spontaneous())
+    Keys_.LetThrough(*event);
+  return false;
+}
+
+void TStaleInput::DropQueuedUntilNow(QWidget& window) {
   // Before the first window is shown (seed 0's pictures, loaded at start) none can be
   // waiting, and the window system is not asked: a round trip, and on X11 a native window.
   if (!AnyWindowShown())
     return;
-  Marking = true;
+  Marking_ = true;
   const std::optional<TInputTime> now = CurrentPlatform().MarkInputQueuedUntilNow(window);
-  Marking = false;
+  Marking_ = false;
   if (now)
-    StaleBefore = now;
+    StaleBefore_ = now;
 }
 
-bool IsStaleInput(const QEvent& event) {
+bool TStaleInput::IsStale(const QEvent& event) {
   if (!IsInput(event.type()))
     return false;
-  if (Marking)
+  if (Marking_)
     return true;
   std::optional<TInputTime> made;
   if (event.spontaneous()) {
     made = CurrentPlatform().InputTime(static_cast<const QInputEvent&>(event));
     if (IsKey(event.type()) && QAccessible::isActive())
-      HeldBackKeys.Came(static_cast<const QKeyEvent&>(event), *made);
+      HeldBackKeys_.Came(static_cast<const QKeyEvent&>(event), *made);
   } else if (IsKey(event.type())) {
-    made = HeldBackKeys.OriginalTime(static_cast<const QKeyEvent&>(event));
+    made = HeldBackKeys_.OriginalTime(static_cast<const QKeyEvent&>(event));
   }
-  return StaleBefore && made && IsServerTimeBefore(*made, *StaleBefore);
+  return StaleBefore_ && made && IsServerTimeBefore(*made, *StaleBefore_);
 }
 
-void FollowKeysHeldBackForScreenReaders(QCoreApplication& application) {
-  static TKeysLetThrough watcher;
-  application.installEventFilter(&watcher);
+void TStaleInput::FollowKeysHeldBackForScreenReaders(QCoreApplication& application) {
+  application.installEventFilter(&KeysLetThrough_);
 }

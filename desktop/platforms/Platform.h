@@ -1,11 +1,12 @@
 #pragma once
 // What the program does differently on each window system, behind one small interface:
-// one implementation per platform, chosen once when first asked for (on Linux by the
-// platform Qt runs on, elsewhere when the program is built).
+// one implementation per platform, chosen once per application when first asked for (on
+// Linux by the platform Qt runs on, elsewhere when the program is built).
 
 #include <QMargins>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QInputEvent;
@@ -55,5 +56,10 @@ public:
 // exists (which platform it will run on is not known yet).
 void PrepareWindowSystemClients();
 
-// The platform the program runs on; needs the application to exist.
+// The platform the program runs on; needs the application to exist, which owns it (Qt runs
+// on one platform for the application's life).
 IPlatform& CurrentPlatform();
+
+// The platform Qt runs on, made by the build's choice file (LinuxPlatformChoice.cpp,
+// WindowsPlatformChoice.cpp) when CurrentPlatform() is first asked.
+std::unique_ptr<IPlatform> ChoosePlatform();

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-namespace {
-
 // The tests run on Qt's offscreen platform on Windows too.
 std::unique_ptr<IPlatform> ChoosePlatform() {
   if (QGuiApplication::platformName() == QLatin1String("windows"))
@@ -14,11 +12,4 @@ std::unique_ptr<IPlatform> ChoosePlatform() {
   return std::make_unique<TPlainPlatform>();
 }
 
-} // namespace
-
 void PrepareWindowSystemClients() {}
-
-IPlatform& CurrentPlatform() {
-  static const std::unique_ptr<IPlatform> platform = ChoosePlatform();
-  return *platform;
-}

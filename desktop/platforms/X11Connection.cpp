@@ -5,13 +5,12 @@
 
 #include <cstring>
 
-TX11Connection* TX11Connection::OfApplication() {
+std::optional<TX11Connection> TX11Connection::OfApplication() {
   auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (x11 == nullptr || x11->connection() == nullptr)
-    return nullptr;
+    return std::nullopt;
   // Qt opens one connection for the application's life.
-  static TX11Connection connection(x11->connection());
-  return &connection;
+  return TX11Connection(x11->connection());
 }
 
 xcb_atom_t TX11Connection::Atom(const char* name) const {

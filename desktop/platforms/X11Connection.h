@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -15,8 +16,8 @@ template <class T> using TX11Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 class TX11Connection {
 public:
-  // The application's connection; nullptr when it does not run on an X server.
-  static TX11Connection* OfApplication();
+  // The application's connection; none when it does not run on an X server.
+  static std::optional<TX11Connection> OfApplication();
 
   xcb_connection_t* Get() const { return Connection_; }
   // The atom of that name, created if need be; XCB_NONE when the server did not answer.

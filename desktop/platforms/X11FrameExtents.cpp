@@ -1,7 +1,5 @@
 #include "desktop/platforms/X11FrameExtents.h"
 
-#include "desktop/platforms/X11Connection.h"
-
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWidget>
@@ -15,10 +13,6 @@ namespace {
 // but does not costs the first show no more than this.
 constexpr int AnswerWaitMs = 1000;
 constexpr unsigned long PollMs = 2;
-
-// A window manager that let one request go unanswered will not answer the next either:
-// each later window is placed without asking rather than waiting again.
-bool LeftUnanswered = false;
 
 // Whether the window manager running on that root says it answers frame requests.
 bool AnswersFrameRequests(const TX11Connection& connection, xcb_window_t root, xcb_atom_t request) {
@@ -44,9 +38,10 @@ std::optional<QMargins> ReadExtents(const TX11Connection& connection, xcb_window
 
 } // namespace
 
-std::optional<QMargins> AskX11FrameExtents(TX11Connection& connection, QWidget& window) {
-  if (LeftUnanswered)
+std::optional<QMargins> TX11FrameExtents::Ask(QWidget& window) {
+  if (LeftUnanswered_)
     return std::nullopt;
+  const TX11Connection& connection = Connection_;
   const xcb_window_t id = TX11Connection::WindowOf(window);
   const xcb_window_t root = connection.RootOf(id);
   const xcb_atom_t request = connection.Atom("_NET_REQUEST_FRAME_EXTENTS");
@@ -69,7 +64,7 @@ std::optional<QMargins> AskX11FrameExtents(TX11Connection& connection, QWidget& 
     if (const std::optional<QMargins> margins = ReadExtents(connection, id, extents))
       return margins;
     if (deadline.hasExpired()) {
-      LeftUnanswered = true;
+      LeftUnanswered_ = true;
       return std::nullopt;
     }
     QThread::msleep(PollMs);

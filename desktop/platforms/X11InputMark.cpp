@@ -1,7 +1,5 @@
 #include "desktop/platforms/X11InputMark.h"
 
-#include "desktop/platforms/X11Connection.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,9 +13,11 @@ constexpr char MarkName[] = "_ZRNOVKA_INPUT_MARK";
 // time leaves the input alone.
 constexpr int MarkWaitMs = 500;
 
-class TMarkWatcher : public QAbstractNativeEventFilter {
+} // namespace
+
+class TX11InputMark::TMarkWatcher : public QAbstractNativeEventFilter {
 public:
-  explicit TMarkWatcher(TX11Connection& connection) : Connection_(connection), MarkAtom_(connection.Atom(MarkName)) {}
+  explicit TMarkWatcher(TX11Connection connection) : Connection_(connection), MarkAtom_(connection.Atom(MarkName)) {}
 
   std::optional<unsigned long> Mark(xcb_window_t window) {
     if (MarkAtom_ == XCB_NONE)
@@ -46,19 +46,20 @@ public:
   }
 
 private:
-  TX11Connection& Connection_;
+  TX11Connection Connection_;
   xcb_atom_t MarkAtom_;
   std::optional<unsigned long> Seen_;
 };
 
-} // namespace
+TX11InputMark::TX11InputMark(TX11Connection connection) : Connection_(connection) {}
 
-std::optional<unsigned long> AskX11ServerTime(TX11Connection& connection, QWidget& window) {
-  // One watcher for the program's life, installed on first use.
-  static TMarkWatcher* watcher = [&connection] {
-    auto* made = new TMarkWatcher(connection);
-    QCoreApplication::instance()->installNativeEventFilter(made);
-    return made;
-  }();
-  return watcher->Mark(TX11Connection::WindowOf(window));
+// The watcher takes itself out of the application's filters as it goes.
+TX11InputMark::~TX11InputMark() = default;
+
+std::optional<unsigned long> TX11InputMark::AskServerTime(QWidget& window) {
+  if (!Watcher_) {
+    Watcher_ = std::make_unique<TMarkWatcher>(Connection_);
+    QCoreApplication::instance()->installNativeEventFilter(Watcher_.get());
+  }
+  return Watcher_->Mark(TX11Connection::WindowOf(window));
 }

@@ -1,13 +1,9 @@
 #include "desktop/platforms/X11Platform.h"
 
-#include "desktop/platforms/X11Connection.h"
-#include "desktop/platforms/X11FrameExtents.h"
-#include "desktop/platforms/X11InputMark.h"
-
 #include <QInputEvent>
 
 std::optional<TInputTime> TX11Platform::MarkInputQueuedUntilNow(QWidget& window) {
-  if (const std::optional<unsigned long> now = AskX11ServerTime(Connection_, window))
+  if (const std::optional<unsigned long> now = InputMark_.AskServerTime(window))
     return static_cast<TInputTime>(*now);
   return std::nullopt;
 }
@@ -15,6 +11,4 @@ std::optional<TInputTime> TX11Platform::MarkInputQueuedUntilNow(QWidget& window)
 // Qt hands on the server's time stamp as the event's.
 TInputTime TX11Platform::InputTime(const QInputEvent& event) { return static_cast<TInputTime>(event.timestamp()); }
 
-std::optional<QMargins> TX11Platform::AskFrameExtents(QWidget& window) {
-  return AskX11FrameExtents(Connection_, window);
-}
+std::optional<QMargins> TX11Platform::AskFrameExtents(QWidget& window) { return FrameExtents_.Ask(window); }
