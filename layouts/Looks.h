@@ -1,8 +1,8 @@
 #pragma once
 // The looks of the program: each is the design of its two windows.
 
-#include "LookAccessors.h"
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
+#include "layouts/generated/LookAccessors.h"
 
 #include <span>
 #include <string_view>

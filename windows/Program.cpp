@@ -1,9 +1,9 @@
-#include "Program.h"
+#include "windows/Program.h"
 
-#include "Application.h"
-#include "Platform.h"
-#include "ProgramIdentity.h"
-#include "ProgramWindows.h"
+#include "desktop/forms/Application.h"
+#include "desktop/platforms/Platform.h"
+#include "windows/ProgramIdentity.h"
+#include "windows/ProgramWindows.h"
 
 // The windows of the look, then the event loop runs to the end.
 int RunProgram(int& argc, char** argv, const TLook& look, const std::function<void(TApplication&)>& beforeWindows) {
