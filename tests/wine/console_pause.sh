@@ -8,7 +8,8 @@ mkdir -p "$WORK/empty set"
 set_folder=$(winepath -w "$WORK/empty set")
 checker=$(winepath -w "$folder/zrnovka-check.exe")
 running() { pgrep -f 'zrnovka-check\.exe' >/dev/null; }
-console() { xdotool search --onlyvisible --name 'zrnovka-check\.exe' 2>/dev/null | head -n 1; }
+# Captioned with the program's path.
+console() { visible_window '.*zrnovka-check\.exe.*'; }
 console_shown() { [ -n "$(console)" ]; }
 
 wine start /unix "$folder/zrnovka-check.exe" "$set_folder"

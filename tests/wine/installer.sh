@@ -38,8 +38,8 @@ install() {
 # The teacher's window, not the small window Wine shows first under its caption.
 editor_window() {
   local window
-  for window in $(xdotool search --onlyvisible --name "^$EDITOR_TITLE\$" 2>/dev/null); do
-    [ "$(xwininfo -id "$window" | awk '/^ *Width:/ { print $2 }')" -ge 400 ] && echo "$window" && return
+  for window in $(visible_windows "$EDITOR_TITLE"); do
+    [ "$(window_size "$window" | cut -dx -f1)" -ge 400 ] && echo "$window" && return
   done
   return 1
 }

@@ -1,59 +1,36 @@
-# Shared by the scenarios that try the Windows download under Wine, as a teacher gets it.
-# Sourced, never run. scripts/test-windows.sh provides the display, the Wine prefix and
-# the Wine server; a scenario is run as: bash SCENARIO.sh BUILD-FOLDER
-set -euo pipefail
+# What the scenarios that try the Windows download under Wine, as a teacher gets it, have
+# of their own: the download unpacked, its programs started as Windows starts them, the
+# frame Wine draws inside each window, and the Linux references the windows are held
+# against. Waiting, finding windows, the hands and the window manager are every window
+# scenario's, in tests/support/window_scenarios.sh. Sourced, never run.
+# scripts/test-windows.sh provides the display, the Wine prefix and the Wine server; a
+# scenario is run as: bash SCENARIO.sh BUILD-FOLDER
+
+WINE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/support/window_scenarios.sh
+source "$WINE_DIR/../support/window_scenarios.sh"
 
 BUILD=$1
-WINE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REFERENCES=$WINE_DIR/../windows/reference
 SCENARIO=$(basename "$0" .sh)
+LOG_PREFIX=$SCENARIO
 WAIT_LIMIT=${WAIT_LIMIT:-30}
 # Pictures of every window, kept for a person to look at.
 SHOTS=$BUILD/wine-screenshots
 mkdir -p "$SHOTS"
+# shellcheck disable=SC2034  # read by fail
+FAILURE_SCREEN=$SHOTS/$SCENARIO-failure.png
 WORK=$(mktemp -d "$BUILD/wine-e2e.XXXXXX")
 PROGRAM_PIDS=()
 
-log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$SCENARIO" "$*"; }
-fail() {
-  log "FAILED: $*" >&2 # seen also when failing inside $(...)
-  import -window root "$SHOTS/$SCENARIO-failure.png" 2>/dev/null || true
-  exit 1
-}
-WM_PID=
 cleanup() {
   local pid
   for pid in "${PROGRAM_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [ -n "$WM_PID" ]; then
-    kill "$WM_PID" 2>/dev/null || true
-    wait "$WM_PID" 2>/dev/null || true
-    # The keyboard back to whatever window is under the pointer, as before the window
-    # manager, for the scenarios that follow.
-    xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')" 2>/dev/null || true
-  fi
+  # Without a window manager again, for the scenarios that follow on the same display.
+  stop_window_manager
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-not() { ! "$@"; }
-# wait_until WHAT COMMAND...: polls until COMMAND succeeds, or fails the scenario.
-wait_until() {
-  local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${WAIT_LIMIT} s for $what"
-    sleep 0.2
-  done
-}
-
-# A window manager stacks the windows as Windows does: without one, Wine keeps the quiz
-# window above the start page that comes back with the result.
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-start_window_manager() {
-  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  wait_until "the window manager to start" wm_running
-}
 
 # The download unpacked as a teacher unpacks it: prints the program folder.
 unpack_download() {
@@ -83,31 +60,20 @@ stop_programs() {
   wait_until "the programs to end" not window_shown "Start page|Zrnovka"
 }
 
-visible_window() { xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(visible_window "$1")" ]; }
-wait_window() {
-  wait_until "the window \"$1\" to appear" window_shown "$1"
-  visible_window "$1"
-}
-
-press() { xdotool key --clearmodifiers "$@"; }
-# Under a window manager, a window is given the keyboard as a person's click gives it.
-activate() { timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true; }
-
-# click WINDOW CLIENT-SIZE "X Y": a click at that point of the window's client area. The
-# pointer goes back where it was: without a window manager, in the scenarios that follow,
-# keys go to the window under it.
-click() {
+# click_in_client WINDOW CLIENT-SIZE "X Y": a click at that point of the window's client
+# area, inside the frame Wine draws. The pointer goes back where it was: without a window
+# manager, in the scenarios that follow, keys go to the window under it.
+click_in_client() {
   local left top pointer
   read -r left top <<<"$(client_origin "$1" "$2")"
-  pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
-  xdotool mousemove --window "$1" $((left + ${3% *})) $((top + ${3#* })) click 1
+  pointer=$(pointer_position)
+  click "$1" "$((left + ${3% *})) $((top + ${3#* }))"
   # shellcheck disable=SC2086  # the point is two words on purpose
-  xdotool mousemove $pointer
+  move_to $pointer
 }
 
-# shot WINDOW NAME: a picture of the whole window, frame and caption included.
-shot() { import -window "$1" "$SHOTS/$2.png"; }
+# shot WINDOW NAME: a picture of the whole window, frame and caption included, kept.
+shot() { screenshot "$SHOTS/$2.png" "$1"; }
 
 # start_entry SHORTCUT WINDOW SHOT: a Start-menu entry (.lnk) of the panels look shows that
 # window, pictured as SHOT; the program is ended again.
@@ -125,8 +91,8 @@ start_entry() {
 # window, whose frame Wine draws itself: "LEFT TOP".
 client_origin() {
   local outer ow oh cw ch border top
-  outer=$(xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
-  read -r ow oh <<<"$outer"
+  outer=$(window_size "$1")
+  IFS=x read -r ow oh <<<"$outer"
   IFS=x read -r cw ch <<<"$2"
   border=$(((ow - cw) / 2))
   top=$((oh - ch - border))
