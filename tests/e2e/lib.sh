@@ -101,6 +101,9 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
+# A command that fails outside any check ends the test; say which one.
+set -E
+trap 'log "FAIL: \"$BASH_COMMAND\" failed with status $? (${BASH_SOURCE[0]}:$LINENO)" >&2' ERR
 trap 'log "FAIL: stopped by a signal" >&2; exit 130' INT TERM
 
 # --- the machinery: display, buses, compositor --------------------------------------

@@ -18,9 +18,6 @@
 #   tell_failure    a function that tells whoever looks into a failure more of it
 
 set -euo pipefail
-# A command that fails outside any check ends the scenario; say which one.
-set -E
-trap 'log "FAIL: \"$BASH_COMMAND\" failed with status $? (${BASH_SOURCE[0]}:$LINENO)" >&2' ERR
 
 on_wayland() { [ "${WINDOW_SYSTEM:-x11}" = wayland ]; }
 

@@ -44,7 +44,8 @@ differs_from_sample() { ! cmp -s "$folder/$1" "$teachers/$1"; }
 
 start_window_manager
 start_program "$folder" zrnovka-editor.exe
-editor=$(wait_window "$EDITOR_TITLE")
+wait_until "the teacher's window to appear" editor_shown
+editor=$(editor_window)
 activate "$editor"
 sleep 2 # the thumbnails fill in
 shot "$editor" editor-sample-set

@@ -44,8 +44,16 @@ unpack_download() {
 folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 
 # The teacher's window's caption.
-# shellcheck disable=SC2034  # read by the scenarios
 EDITOR_TITLE="Zrnovka – sada obrázků"
+# The teacher's window, not the small windows Wine shows under its caption while it starts.
+editor_window() {
+  local window
+  for window in $(visible_windows "$EDITOR_TITLE"); do
+    [ "$(window_size "$window" | cut -dx -f1)" -ge 400 ] && echo "$window" && return
+  done
+  return 1
+}
+editor_shown() { editor_window >/dev/null; }
 
 # start_program FOLDER PROGRAM.exe [ARGUMENT...]: as a double-click starts it, in its own
 # folder.
@@ -83,8 +91,23 @@ start_entry() {
   window=$(wait_window "$2")
   sleep 1
   shot "$window" "$3"
-  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-  wait_until "the program to end" not window_shown "$2"
+  end_program seedquiz-panels.exe
+}
+
+# program_running PROGRAM.exe: a process of that program is running in this Wine prefix
+# (other builds' Wine may run the same program meanwhile).
+program_running() {
+  local pid
+  for pid in $(pgrep -f "${1//./\\.}"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+# end_program PROGRAM.exe: ends it as Task Manager does, and waits until its processes are
+# gone: its windows go first, and until the process is gone its file cannot be removed.
+end_program() {
+  wine taskkill /im "$1" /f >/dev/null 2>&1 || true
+  wait_until "$1 to end" not program_running "$1"
 }
 
 # client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
