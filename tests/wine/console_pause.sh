@@ -15,12 +15,12 @@ wine start /unix "$folder/zrnovka-check.exe" "$set_folder"
 wait_until "the checker's console" console_shown
 # The report is out well before this; the checker is still waiting.
 sleep 2
-program_running zrnovka-check.exe || fail "the checker in a console of its own ended without waiting for Enter"
+exe_running zrnovka-check.exe || fail "the checker in a console of its own ended without waiting for Enter"
 window=$(console)
 shot "$window" console-pause
 activate "$window"
 xdotool key --window "$window" Return 2>/dev/null || true
-wait_until "the checker to end after Enter" not program_running zrnovka-check.exe
+wait_until "the checker to end after Enter" not exe_running zrnovka-check.exe
 log "in a console of its own, the checker waited for Enter"
 
 # cmd goes on to its next command only once the checker has ended.

@@ -40,8 +40,10 @@ unpack_download() {
   ls -d "$WORK"/unpacked/Zrnovka-*
 }
 
-# folder_of VARIABLE: the Linux path of a folder Windows names by that variable (LOCALAPPDATA).
-folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+# windows_folder_of VARIABLE: the folder Windows names by that variable (LOCALAPPDATA), as
+# Windows spells it; folder_of VARIABLE: its Linux path.
+windows_folder_of() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+folder_of() { winepath -u "$(windows_folder_of "$1")"; }
 
 # The teacher's window's caption.
 EDITOR_TITLE="Zrnovka – sada obrázků"
@@ -94,9 +96,9 @@ start_entry() {
   end_program seedquiz-panels.exe
 }
 
-# program_running PROGRAM.exe: a process of that program is running in this Wine prefix
+# exe_running PROGRAM.exe: a process of that program is running in this Wine prefix
 # (other builds' Wine may run the same program meanwhile).
-program_running() {
+exe_running() {
   local pid
   for pid in $(pgrep -f "${1//./\\.}"); do
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
@@ -107,7 +109,7 @@ program_running() {
 # gone: its windows go first, and until the process is gone its file cannot be removed.
 end_program() {
   wine taskkill /im "$1" /f >/dev/null 2>&1 || true
-  wait_until "$1 to end" not program_running "$1"
+  wait_until "$1 to end" not exe_running "$1"
 }
 
 # client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
