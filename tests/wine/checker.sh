@@ -9,6 +9,10 @@ expected=$'Všechny obrázky jsou v pořádku.\nCelkem 126 souborů: 126 v poř�
 # Wine's own errors are kept apart, to be told if a run fails: a run once ended with 1 and
 # said nothing, which the session's WINEDEBUG=-all left unexplained.
 for given in . '.\' "$windows_folder" "${windows_folder//\\//}"; do
+  # Each run brings up Wine's desktop process, which outlives it by about a second; the
+  # one failure most likely came from a run started as that desktop went down, so the next run waits
+  # until it is gone (if it stays up, there is nothing to race with).
+  WAIT_LIMIT=5 wait_quietly not exe_running explorer.exe || true
   status=0
   output=$(cd "$folder" && WINEDEBUG=err+all wine zrnovka-check.exe "$given" 2>"$WORK/errors" | tr -d '\r') ||
     status=$?
