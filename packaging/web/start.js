@@ -8,10 +8,29 @@ function startProgram(program) {
   const canvas = document.getElementById("screen");
   const status = document.getElementById("status");
   const needed = { width: 0, height: 0 };
+  // The outer sizes of the windows, in the order the program asked room for them; the tests
+  // find the windows on the screen by them.
+  window.zrnovkaRoomAsked = [];
   let instance = null;
+  let scale = 1;
+
+  // Qt reads the screen's size and the pointer's place on it through getBoundingClientRect
+  // and clientX/Y, which the scaling changes: it is shown them unscaled. (The canvas is at
+  // the page's top left corner.)
+  canvas.getBoundingClientRect = function () {
+    const drawn = Element.prototype.getBoundingClientRect.call(this);
+    return new DOMRect(drawn.left, drawn.top, drawn.width / scale, drawn.height / scale);
+  };
+  for (const kind of [ "mousedown", "mouseup", "mousemove", "click", "dblclick", "contextmenu", "wheel" ])
+    window.addEventListener(kind, event => {
+      if (scale === 1)
+        return;
+      Object.defineProperty(event, "clientX", { value: event.clientX / scale });
+      Object.defineProperty(event, "clientY", { value: event.clientY / scale });
+    }, { capture: true });
 
   function fit() {
-    const scale = Math.min(1, window.innerWidth / needed.width, window.innerHeight / needed.height);
+    scale = Math.min(1, window.innerWidth / needed.width, window.innerHeight / needed.height);
     canvas.style.width = `${window.innerWidth / scale}px`;
     canvas.style.height = `${window.innerHeight / scale}px`;
     canvas.style.transform = scale < 1 ? `scale(${scale})` : "";
@@ -28,6 +47,7 @@ function startProgram(program) {
     // Called by the program before each window is first placed, while it starts too.
     zrnovkaFitAround(width, height) {
       instance = this;
+      window.zrnovkaRoomAsked.push({ width, height });
       needed.width = Math.max(needed.width, width);
       needed.height = Math.max(needed.height, height);
       fit();
