@@ -20,7 +20,8 @@ const char* const FontFolder = "/fonts";
 // Qt stamps input with its own clock when the browser hands it over, which is after a long
 // handler has ended, so input is told stale in the page, by the browser's own stamp of when
 // it was made, before Qt sees it: listeners on the window in the capture phase run before
-// the ones Qt has on its canvas.
+// the ones Qt has on its canvas. (JavaScript, which clang-format would take for C++.)
+// clang-format off
 EM_JS(void, WatchPageInput, (), {
   if (Module.zrnovkaStaleBefore !== undefined)
     return;
@@ -44,6 +45,7 @@ EM_JS(void, FitPageAround, (int width, int height), {
   if (Module.zrnovkaFitAround)
     Module.zrnovkaFitAround(width, height);
 });
+// clang-format on
 
 } // namespace
 

@@ -6,9 +6,10 @@
 # installed here, once per version and configure options, into a cache outside the clone
 # ($ZRNOVKA_WEB_CACHE, by default ~/.cache/zrnovka-web) that later runs and other clones
 # reuse.
-# Usage: scripts/build-web.sh [--set FOLDER]
+# Usage: scripts/build-web.sh [--set FOLDER] [--bench]
 #   --set FOLDER   the picture set the pages play (a folder holding obr/), in place of the
 #                  sample set
+#   --bench        also what bench/web/cost.js compares with, in build-web/web-bench/
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_WEB_BUILD_DIR:-$root/build-web}
@@ -16,6 +17,7 @@ cache=${ZRNOVKA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrnovka-web}
 toolchain=$root/cmake/wasm-emscripten.cmake
 jobs=${ZRNOVKA_WEB_JOBS:-$(nproc)}
 picture_set=$root/sample
+bench=OFF
 
 while [ $# -gt 0 ]; do
   case $1 in
@@ -24,8 +26,12 @@ while [ $# -gt 0 ]; do
     picture_set=$(cd "$2" 2>/dev/null && pwd) || { echo "No such folder: $2" >&2; exit 2; }
     shift 2
     ;;
+  --bench)
+    bench=ON
+    shift
+    ;;
   *)
-    echo "Usage: $0 [--set FOLDER]" >&2
+    echo "Usage: $0 [--set FOLDER] [--bench]" >&2
     exit 2
     ;;
   esac
@@ -85,7 +91,7 @@ qt_prefix=$prefix
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DZRNOVKA_WEB_PREFIXES="$qt_prefix;$jpeg_prefix" -DZRNOVKA_WERROR=ON -DBUILD_TESTING=OFF -DZRNOVKA_BENCH=OFF \
-  -DZRNOVKA_WEB_SET="$picture_set" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DZRNOVKA_WEB_SET="$picture_set" -DZRNOVKA_WEB_BENCH=$bench -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for the web in $((SECONDS - started)) s"

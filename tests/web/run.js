@@ -14,8 +14,8 @@
 //   SHOTS        where the pictures of the windows go, for a person to look at
 "use strict";
 
-const { chromium } = require("playwright-core");
-const { execFileSync, spawn } = require("child_process");
+const { serveAndBrowse } = require("./browser");
+const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 
@@ -159,6 +159,25 @@ function around(area, [x, y], [width, height]) {
   return { x: area.x + x - width / 2, y: area.y + y - height / 2, width, height };
 }
 
+// The panels look's first question, its button's caption while it stands unanswered.
+async function firstQuestion(browser) {
+  const geometry = lookGeometry("panels");
+  const page = await openLook(browser, "panels");
+  await waitStill(page, await clientArea(page, geometry.start));
+  await page.keyboard.press("Enter");
+  const quiz = await clientArea(page, geometry.quiz);
+  await waitStill(page, quiz);
+  const button = around(quiz, geometry.point("AT_CONFIRM"), [40, 12]);
+  const unanswered = await shot(page, button, path.join(work, "unanswered.png"));
+  return { page, quiz, button, unanswered };
+}
+
+// Fails unless the two pictures are the same (or, with same false, unless they differ).
+function expectPictures(first, second, same, failure) {
+  if ((differingPixels(first, second) === 0) !== same)
+    fail(failure);
+}
+
 const scenarios = {
   async "start-page"(browser) {
     const page = await browser.newPage();
@@ -184,15 +203,7 @@ const scenarios = {
   },
 
   async "missing-picture"(browser) {
-    const geometry = lookGeometry("panels");
-    const page = await openLook(browser, "panels");
-    const start = await clientArea(page, geometry.start);
-    await waitStill(page, start);
-    await page.keyboard.press("Enter");
-    const quiz = await clientArea(page, geometry.quiz);
-    await waitStill(page, quiz);
-    const button = around(quiz, geometry.point("AT_CONFIRM"), [40, 12]);
-    const unanswered = await shot(page, button, path.join(work, "unanswered.png"));
+    const { page, quiz, button, unanswered } = await firstQuestion(browser);
     // Every picture of the set gone: the next question cannot show its seed.
     await page.evaluate(() => {
       const fileSystem = window.zrnovkaProgram.FS;
@@ -214,20 +225,18 @@ const scenarios = {
     await page.keyboard.press("Enter"); // the next question: its pictures are missing
     await sleep(1000);
     const withBox = await shot(page, screen, path.join(shots, "web-panels-missing-picture.png"));
-    if (differingPixels(beforeBox, withBox) === 0)
-      fail("nothing came up when the next question's pictures were missing");
+    expectPictures(beforeBox, withBox, false, "nothing came up when the next question's pictures were missing");
     // The box is modal: Enter closes it and reaches no other window.
     await page.keyboard.press("Enter");
     await waitStill(page, quiz);
     const afterBox = await shot(page, screen, path.join(work, "after-box.png"));
-    if (differingPixels(withBox, afterBox) === 0)
-      fail("Enter did not close the error box");
-    if (differingPixels(unanswered, await shot(page, button, path.join(work, "question2.png"))) !== 0)
-      fail("after the error box the second question does not stand unanswered (the button no longer says OK)");
+    expectPictures(withBox, afterBox, false, "Enter did not close the error box");
+    expectPictures(unanswered, await shot(page, button, path.join(work, "question2.png")), true,
+                   "after the error box the second question does not stand unanswered (the button no longer says OK)");
     await page.keyboard.press("Enter");
     await waitStill(page, quiz);
-    if (differingPixels(unanswered, await shot(page, button, path.join(work, "correction2.png"))) === 0)
-      fail("the second question was not answered after the error box");
+    expectPictures(unanswered, await shot(page, button, path.join(work, "correction2.png")), false,
+                   "the second question was not answered after the error box");
     log("an error box at the second question, then the game went on");
     await page.close();
   },
@@ -271,23 +280,15 @@ const scenarios = {
     const [x, y] = geometry.point("AT_CONFIRM");
     await page.mouse.click((quiz.x + x) * scale, (quiz.y + y) * scale);
     await waitStill(page, onPage);
-    if (differingPixels(unanswered, await shot(page, button, path.join(work, "answered.png"))) === 0)
-      fail("a click on the scaled confirm button did not answer the question");
+    expectPictures(unanswered, await shot(page, button, path.join(work, "answered.png")), false,
+                   "a click on the scaled confirm button did not answer the question");
     log(`the windows, ${outer.width}x${outer.height} with their frame, are drawn at ${scale.toFixed(3)} of their size`);
     await page.close();
   },
 
   async "stale-keys"(browser) {
-    const geometry = lookGeometry("panels");
-    const page = await openLook(browser, "panels");
-    const start = await clientArea(page, geometry.start);
-    await waitStill(page, start);
-    await page.keyboard.press("Enter");
-    const quiz = await clientArea(page, geometry.quiz);
-    await waitStill(page, quiz);
+    const { page, quiz, button, unanswered } = await firstQuestion(browser);
     const question1 = await shot(page, quiz, path.join(work, "question1.png"));
-    const button = around(quiz, geometry.point("AT_CONFIRM"), [40, 12]);
-    const unanswered = await shot(page, button, path.join(work, "unanswered.png"));
     // The page frozen for a while, as by a long load, while Enter is pressed five times: the
     // first two, handled before the next question's load, answer the question (empty, so
     // wrongly) and go on to the second; the three typed "into the freeze" are dropped.
@@ -307,14 +308,14 @@ const scenarios = {
     await Promise.all(presses);
     await waitStill(page, quiz);
     await shot(page, { x: 0, y: 0, width: 1024, height: 768 }, path.join(shots, "web-panels-after-frozen-keys.png"));
-    if (differingPixels(question1, await shot(page, quiz, path.join(work, "question2.png"))) === 0)
-      fail("the keys typed before the load did not go on to the second question");
-    if (differingPixels(unanswered, await shot(page, button, path.join(work, "after-freeze.png"))) !== 0)
-      fail("a key typed during the load answered the second question (the button no longer says OK)");
+    expectPictures(question1, await shot(page, quiz, path.join(work, "question2.png")), false,
+                   "the keys typed before the load did not go on to the second question");
+    expectPictures(unanswered, await shot(page, button, path.join(work, "after-freeze.png")), true,
+                   "a key typed during the load answered the second question (the button no longer says OK)");
     await page.keyboard.press("Enter");
     await waitStill(page, quiz);
-    if (differingPixels(unanswered, await shot(page, button, path.join(work, "answered.png"))) === 0)
-      fail("the button looks the same on the correction as on the question");
+    expectPictures(unanswered, await shot(page, button, path.join(work, "answered.png")), false,
+                   "the button looks the same on the correction as on the question");
     log("the three keys pressed during the load were dropped");
     await page.close();
   },
@@ -386,32 +387,16 @@ for (const look of execFileSync(geometryTool, { encoding: "utf8" }).trim().split
 let baseUrl;
 
 async function main() {
-  const port = 18000 + (process.pid % 1000);
-  baseUrl = `http://127.0.0.1:${port}`;
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
-                       { stdio: "ignore" });
+  const served = await serveAndBrowse(site, 18000 + (process.pid % 1000));
+  baseUrl = served.baseUrl;
   let failed = 0;
-  let browser;
   try {
-    for (const deadline = Date.now() + 10000;;) {
-      try {
-        if ((await fetch(`${baseUrl}/index.html`)).ok)
-          break;
-      } catch (error) {
-        if (Date.now() > deadline)
-          throw error;
-      }
-      await sleep(100);
-    }
-    // Chromium's sandbox cannot start as root.
-    const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args });
     for (const [name, run] of Object.entries(scenarios)) {
       if (chosen.length > 0 && !chosen.includes(name))
         continue;
       scenario = name;
       try {
-        await run(browser);
+        await run(served.browser);
         log("passed");
       } catch (error) {
         ++failed;
@@ -419,9 +404,7 @@ async function main() {
       }
     }
   } finally {
-    if (browser)
-      await browser.close();
-    server.kill();
+    await served.close();
     fs.rmSync(work, { recursive: true, force: true });
   }
   process.exit(failed > 0 ? 1 : 0);
