@@ -6,6 +6,8 @@
 //                    references; then "Znovu" and the advanced difficulty bring the text box;
 //   missing-picture  a picture gone at a question: an error box, and the game goes on;
 //   stale-keys       keys typed while the page is frozen are dropped, not answered with;
+//   typing           the first seed named by type-ahead in the list, then typed with its Czech
+//                    letters into the advanced difficulty's text box: both answers are right;
 //   narrow-page      a page smaller than the windows shows them whole, scaled down, and a
 //                    click finds the button under the pointer.
 // Usage: node run.js SITE LINUX-BUILD SHOTS [SCENARIO...]
@@ -178,6 +180,41 @@ function expectPictures(first, second, same, failure) {
     fail(failure);
 }
 
+// Types text as a keyboard would, one key a character, Czech letters too (Playwright would
+// insert those as text, which Qt's wasm platform does not take).
+async function typeKeys(page, text) {
+  const devtools = await page.context().newCDPSession(page);
+  for (const character of text) {
+    await devtools.send("Input.dispatchKeyEvent", { type: "keyDown", key: character, text: character });
+    await devtools.send("Input.dispatchKeyEvent", { type: "keyUp", key: character });
+  }
+  await devtools.detach();
+}
+
+// The reference's piece of the third picture box of the look's first seed, where each seed
+// has its own picture, and the same piece of the quiz window.
+function firstSeedPatch(look, geometry, quiz) {
+  const slot3 = geometry.point("AT_SLOT3");
+  const firstSeed = path.join(work, `${look}-first-seed.png`);
+  execFileSync("convert", [path.join(references, `${look}-quiz-question-list.png`), "-crop",
+                           `40x40+${slot3[0] - 20}+${slot3[1] - 20}`, "+repage", firstSeed]);
+  return { firstSeed, seedPatch: around(quiz, slot3, [40, 40]) };
+}
+
+// Answers every question wrongly (empty) until the first seed's shows; it shows once a game.
+async function untilFirstSeed(page, look, geometry, quiz) {
+  const { firstSeed, seedPatch } = firstSeedPatch(look, geometry, quiz);
+  for (let question = 0; question < 200; ++question) {
+    await waitStill(page, quiz);
+    if (differingPixels(await shot(page, seedPatch, path.join(work, "patch.png")), firstSeed) === 0)
+      return seedPatch;
+    await page.keyboard.press("Enter");
+    await waitStill(page, quiz);
+    await page.keyboard.press("Enter");
+  }
+  fail("the first seed's question never showed");
+}
+
 const scenarios = {
   async "start-page"(browser) {
     const page = await browser.newPage();
@@ -239,6 +276,45 @@ const scenarios = {
                    "the second question was not answered after the error box");
     log("an error box at the second question, then the game went on");
     await page.close();
+  },
+
+  async typing(browser) {
+    const geometry = lookGeometry("panels");
+    for (const [difficulty, input, keys] of [["beginner", "AT_LIST", "Bob k"], ["advanced", "AT_EDIT", "Bob koňský"]]) {
+      const page = await openLook(browser, "panels");
+      const start = await clientArea(page, geometry.start);
+      await waitStill(page, start);
+      if (difficulty === "advanced")
+        await click(page, start, geometry.point("AT_RADIO2"));
+      await page.keyboard.press("Enter");
+      const quiz = await clientArea(page, geometry.quiz);
+      await waitStill(page, quiz);
+      const button = around(quiz, geometry.point("AT_CONFIRM"), [40, 12]);
+      const unanswered = await shot(page, button, path.join(work, "unanswered.png"));
+      const seedPatch = await untilFirstSeed(page, "panels", geometry, quiz);
+      const firstSeed = await shot(page, seedPatch, path.join(work, "first-seed-shown.png"));
+      // Into the input from the confirm button, which holds the focus, as a person does by keys.
+      await page.keyboard.press("Tab");
+      await waitStill(page, quiz);
+      const field = around(quiz, geometry.point(input), [140, 16]);
+      const empty = await shot(page, field, path.join(work, "empty.png"));
+      await typeKeys(page, keys);
+      await waitStill(page, quiz);
+      await page.screenshot({ path: path.join(shots, `web-panels-typed-${difficulty}.png`) });
+      expectPictures(empty, await shot(page, field, path.join(work, "typed.png")), false,
+                     `typing "${keys}" left the ${difficulty} input as it was`);
+      expectPictures(unanswered, await shot(page, button, path.join(work, "typed-button.png")), true,
+                     `typing "${keys}" answered the question (${difficulty})`);
+      await page.keyboard.press("Enter");
+      await waitStill(page, quiz);
+      // A right answer brings the next question at once, with no correction.
+      expectPictures(unanswered, await shot(page, button, path.join(work, "after-answer.png")), true,
+                     `"${keys}" was not taken as the first seed's name (${difficulty})`);
+      expectPictures(firstSeed, await shot(page, seedPatch, path.join(work, "next-seed.png")), false,
+                     `the next question did not come after "${keys}" (${difficulty})`);
+      await page.close();
+    }
+    log("the list found the first seed by its first letters, the text box took its Czech name");
   },
 
   async "narrow-page"(browser) {
@@ -341,11 +417,7 @@ function gameIn(look) {
       await click(page, quiz, splashStart);
       await waitStill(page, quiz);
     }
-    const slot3 = geometry.point("AT_SLOT3");
-    const firstSeed = path.join(work, "first-seed.png");
-    execFileSync("convert", [path.join(references, `${look}-quiz-question-list.png`), "-crop",
-                             `40x40+${slot3[0] - 20}+${slot3[1] - 20}`, "+repage", firstSeed]);
-    const seedPatch = around(quiz, slot3, [40, 40]);
+    const { firstSeed, seedPatch } = firstSeedPatch(look, geometry, quiz);
     let presses = 0;
     let compared = false;
     for (;;) {
