@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web version into build-web/ (or $ZRNOVKA_WEB_BUILD_DIR): the three programs
-# compiled to WebAssembly and, in build-web/zrnovka-web/, one page per look, an index page
-# linking them and the picture set, static files that any web server can serve. Qt
+# Builds the web version into build-web/ (or $ZRNOVKA_WEB_BUILD_DIR): in build-web/zrnovka-web/,
+# one page per look, an index page linking them, the one program they start compiled to
+# WebAssembly and the picture set, static files that any web server can serve. Qt
 # (qtbase) and libjpeg-turbo are built for the web from the sources of the versions
 # installed here, once per version and configure options, into a cache outside the clone
 # ($ZRNOVKA_WEB_CACHE, by default ~/.cache/zrnovka-web) that later runs and other clones
@@ -86,7 +86,7 @@ build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OF
   -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
 qt_prefix=$prefix
 
-# The project: the three programs and their pages, warnings as errors like every scripted
+# The project: the program and its pages, warnings as errors like every scripted
 # build. The tests, benches and tools run on the desktop.
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
