@@ -12,8 +12,10 @@ namespace {
   std::string looks;
   for (const TNamedLook& look : AllLooks())
     looks.append(look.Name).append("|");
-  std::fprintf(stderr, "usage: %s [--rounds=N] [--look=%sall] [--no-memory] [sample|12mp|24mp|48mp ...]\n", program,
-               looks.c_str());
+  std::fprintf(
+      stderr,
+      "usage: %s [--platform=NAME,...|all] [--rounds=N] [--look=%sall] [--no-memory] [sample|12mp|24mp|48mp ...]\n",
+      program, looks.c_str());
   std::exit(2);
 }
 } // namespace

@@ -1,11 +1,19 @@
 #include "BenchStart.h"
 
+#include "DisplayServers.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cstdio>
-#include <cstdlib>
 
 void StartBench() {
+#ifdef _WIN32
+  // Its C library has no line buffering: every write goes out as it is made.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+#else
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0')
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(BenchPlatforms().front()));
 }

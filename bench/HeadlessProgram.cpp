@@ -1,8 +1,11 @@
 #include "HeadlessProgram.h"
 
 #include "Application.h"
+#include "Form.h"
 #include "SeedCatalogue.h"
 #include "WaitActive.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +25,14 @@ THeadlessProgram::THeadlessProgram(const TLook& look) : TProgramWindows(look) { 
 
 void THeadlessProgram::PressOk() {
   Form2->Button1->click();
-  WaitActive(*Form1);
+  // The quiz window is the program's active form once shown. The window system's own
+  // activation is waited for once, at the start: some never give it (a compositor without
+  // a seat, Wine without a window manager), and a wait in every game would be timed.
+  QCoreApplication::processEvents();
+  if (TApplication::Instance()->ActiveForm() != Form1.get()) {
+    std::fprintf(stderr, "OK did not make the quiz window the active form\n");
+    std::exit(2);
+  }
   ClosePanelOverPictures(*Form1);
 }
 

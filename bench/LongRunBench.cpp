@@ -4,10 +4,12 @@
 // as growth after the first games, which fill caches once. The peak is no measure of a
 // leak: one large picture sets it at once. Also prints the time per question over the run.
 //
-//   long_run_bench [games] [sample|12mp|24mp|48mp ...]     (200 games; sample and 12mp)
+//   long_run_bench [--platform=NAME,...|all] [games] [sample|12mp|24mp|48mp ...]
+//                                               (200 games; sample and 12mp)
 // Prints whether memory stayed flat; it never fails on it.
 
 #include "Application.h"
+#include "BenchPlatforms.h"
 #include "BenchStart.h"
 #include "HeadlessProgram.h"
 #include "PictureSets.h"
@@ -15,6 +17,7 @@
 #include "SeedCatalogue.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -34,13 +37,18 @@ void PlayOn(const TPictureSet& set, int games) {
   QDir::setCurrent(QString::fromStdString(set.Folder.string()));
   THeadlessProgram program(BackdropLook());
   const int block = std::max(1, games / 10);
-  std::printf("%s: %s, %d games, look backdrop\n", set.Name.c_str(), set.Description.c_str(), games);
+  std::printf("%s: %s, %d games, look backdrop, platform %s\n", set.Name.c_str(), set.Description.c_str(), games,
+              qPrintable(QGuiApplication::platformName()));
   std::printf("  %-11s %16s %16s %14s\n", "games", "ms per question", "live heap KiB", "resident KiB");
   long heapAfterWarmUp = 0, residentAfterWarmUp = 0, largestHeap = 0, largestResident = 0;
-  auto blockStart = std::chrono::steady_clock::now();
+  // The time of the games alone: reading the heap is no part of them (it walks every block
+  // on Windows).
+  double blockMs = 0;
   for (int game = 1; game <= games; ++game) {
+    const auto gameStart = std::chrono::steady_clock::now();
     program.PressOk();
     program.PlayGame(game % 3 + 3); // every 3rd, 4th or 5th answer wrong
+    blockMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gameStart).count();
     const long heap = LiveHeapKiB(), resident = CurrentMemoryKiB();
     if (game == std::min(WarmUpGames, games)) {
       heapAfterWarmUp = heap;
@@ -49,12 +57,10 @@ void PlayOn(const TPictureSet& set, int games) {
     largestHeap = std::max(largestHeap, heap);
     largestResident = std::max(largestResident, resident);
     if (game % block == 0 || game == games) {
-      const auto now = std::chrono::steady_clock::now();
       const int played = (game - 1) % block + 1;
-      const double ms = std::chrono::duration<double, std::milli>(now - blockStart).count();
-      const double perQuestion = ms / (played * TSeedCatalogue::SeedCount);
+      const double perQuestion = blockMs / (played * TSeedCatalogue::SeedCount);
       std::printf("  %4d - %-4d %16.2f %16ld %14ld\n", game - played + 1, game, perQuestion, heap, resident);
-      blockStart = now;
+      blockMs = 0;
     }
   }
   const long heapGrowth = LiveHeapKiB() - heapAfterWarmUp, residentGrowth = CurrentMemoryKiB() - residentAfterWarmUp;
@@ -73,9 +79,11 @@ void PlayOn(const TPictureSet& set, int games) {
 
 int main(int argc, char** argv) {
   StartBench();
+  const std::vector<std::string> platforms = TakePlatformOption(argc, argv);
+  RunOnPlatforms(platforms, argc, argv);
   const int games = argc > 1 ? std::atoi(argv[1]) : TargetGames;
   if (games < 1) {
-    std::fprintf(stderr, "usage: long_run_bench [games] [sample|12mp|24mp|48mp ...]\n");
+    std::fprintf(stderr, "usage: long_run_bench [--platform=NAME,...|all] [games] [sample|12mp|24mp|48mp ...]\n");
     return 2;
   }
   std::vector<std::string> setNames(argv + std::min(argc, 2), argv + argc);

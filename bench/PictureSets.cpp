@@ -4,6 +4,7 @@
 #include "PhotographLikeJpeg.h"
 #include "SeedCatalogue.h"
 #include "SeedPictures.h"
+#include "Utf8Path.h"
 
 #include <array>
 #include <cstdio>
@@ -40,7 +41,7 @@ fs::path Photograph(const TPhotographSize& size, int slot) {
   if (fs::exists(path))
     return path;
   std::fprintf(stderr, "making a %dx%d photograph for slot %d in %s ...\n", size.Width, size.Height, slot,
-               PhotographFolder().c_str());
+               Utf8FromPath(PhotographFolder()).c_str());
   fs::create_directories(PhotographFolder());
   const fs::path part = UniqueSibling(path);
   WriteFileBytes(part.string(), PhotographLikeJpeg(size.Width, size.Height, static_cast<std::uint32_t>(slot + 1)));
@@ -58,11 +59,12 @@ TPictureSet PhotographSet(const TPhotographSize& size) {
   for (int seed = 0; seed < TSeedCatalogue::SeedCount; ++seed)
     for (int slot = 0; slot < 4; ++slot) {
       const fs::path link = set.PathOf(seed, slot);
-      if (fs::is_symlink(link))
+      if (fs::exists(link))
         continue;
       fs::create_directories(link.parent_path());
       const fs::path part = UniqueSibling(link);
-      fs::create_symlink(photographs[static_cast<std::size_t>(slot)], part);
+      // A hard link: Wine has no symbolic ones.
+      fs::create_hard_link(photographs[static_cast<std::size_t>(slot)], part);
       fs::rename(part, link);
     }
   return set;

@@ -1,72 +1,55 @@
 #include "ProbeRun.h"
 
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
-extern char** environ;
-
 long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  // One clock for every process of the machine (CLOCK_MONOTONIC, QueryPerformanceCounter).
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string ProbeBesides(const char* argv0) {
-  return (std::filesystem::absolute(argv0).parent_path() / "zrnovka_probe").string();
+  const std::filesystem::path self = std::filesystem::absolute(argv0);
+  return (self.parent_path() / ("zrnovka_probe" + self.extension().string())).string();
 }
 
-TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments) {
-  int output[2], errors[2];
-  if (pipe(output) != 0 || pipe(errors) != 0)
-    throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  posix_spawn_file_actions_addclose(&actions, errors[0]);
-  std::vector<char*> argv{const_cast<char*>(probe.c_str())};
-  for (const std::string& argument : arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments,
+                      const TEnvironment& environment) {
+  const TProcessRun run = RunProcess(probe, arguments, environment);
   TProbeResult result;
-  pid_t child = 0;
-  result.StartedAtNanoseconds = MonotonicNanoseconds();
-  const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-  close(errors[1]);
-  if (spawned != 0)
-    throw std::runtime_error("cannot start " + probe);
+  result.Errors = run.Errors;
+  result.StartedAtNanoseconds = run.StartedAtNanoseconds;
+  if (run.Succeeded && !run.Printed.empty())
+    result.Value = std::stoll(run.Printed);
+  return result;
+}
 
-  // Both pipes are drained together, so a chatty error output cannot stall the probe.
-  std::string printed;
-  pollfd ends[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
-  for (int open = 2; open > 0;) {
-    poll(ends, 2, -1);
-    for (pollfd& end : ends) {
-      if (end.fd < 0 || end.revents == 0)
-        continue;
-      char buffer[4096];
-      const ssize_t n = read(end.fd, buffer, sizeof buffer);
-      if (n <= 0) {
-        close(end.fd);
-        end.fd = -1;
-        --open;
-        continue;
-      }
-      (end.fd == output[0] ? printed : result.Errors).append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !printed.empty())
-    result.Value = std::stoll(printed);
+TProcessRun RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                       const TEnvironment& environment) {
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment)
+    variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+  QStringList words;
+  for (const std::string& argument : arguments)
+    words << QString::fromStdString(argument);
+  QProcess process;
+  process.setProcessEnvironment(variables);
+  TProcessRun result;
+  result.StartedAtNanoseconds = MonotonicNanoseconds();
+  process.start(QString::fromStdString(program), words);
+  if (!process.waitForStarted(-1))
+    throw std::runtime_error("cannot start " + program);
+  // QProcess drains both outputs as it waits, so a chatty error output cannot stall it.
+  process.waitForFinished(-1);
+  result.Printed = process.readAllStandardOutput().toStdString();
+  result.Errors = process.readAllStandardError().toStdString();
+  result.Succeeded = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   return result;
 }

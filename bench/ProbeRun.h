@@ -1,6 +1,8 @@
 #pragma once
 // Runs zrnovka_probe in a fresh process and reads the one number it prints.
 
+#include "DisplayServers.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,19 @@ struct TProbeResult {
 // path: the benches change their folder.
 std::string ProbeBesides(const char* argv0);
 
-TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments);
+// What a process printed and how it ended.
+struct TProcessRun {
+  std::string Printed;
+  std::string Errors;
+  bool Succeeded = false; // ended by itself with status 0
+  long long StartedAtNanoseconds = 0;
+};
+
+// Runs the program with the arguments, its environment this one's with `environment` set.
+TProcessRun RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                       const TEnvironment& environment = {});
+
+TProbeResult RunProbe(const std::string& probe, const std::vector<std::string>& arguments,
+                      const TEnvironment& environment = {});
 
 long long MonotonicNanoseconds();

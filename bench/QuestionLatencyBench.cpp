@@ -4,11 +4,13 @@
 // files; on the sample set and on 12, 24 and 48-megapixel photographs made here. Then the
 // peak memory of a whole game on each set, each game in a fresh process.
 //
-//   question_latency_bench [--rounds=N] [--look=NAME|all] [--no-memory] [sample|12mp|24mp|48mp ...]
+//   question_latency_bench [--platform=NAME,...|all] [--rounds=N] [--look=NAME|all] [--no-memory]
+//                          [sample|12mp|24mp|48mp ...]
 // Prints whether the targets are met; it never fails on them.
 
 #include "Application.h"
 #include "BenchOptions.h"
+#include "BenchPlatforms.h"
 #include "BenchStart.h"
 #include "HeadlessProgram.h"
 #include "PictureSets.h"
@@ -105,6 +107,8 @@ void MeasureLook(const TNamedLook& look, const std::vector<TPictureSet>& sets, c
 
 int main(int argc, char** argv) {
   StartBench();
+  const std::vector<std::string> platforms = TakePlatformOption(argc, argv);
+  RunOnPlatforms(platforms, argc, argv);
   const TBenchOptions options = ParseBenchOptions(argc, argv, 9);
   const std::string probe = ProbeBesides(argv[0]);
   TApplication application(argc, argv);

@@ -1,30 +1,80 @@
 // Start-up and memory of seedquiz-splash beside a minimal Qt Widgets program that shows
-// one window, measured side by side in the same run, each in fresh processes.
-// Start-up: from the exec of the process to the start page's first paint.
-// Memory: peak resident memory after a whole game, against the minimal program's.
+// one window, measured side by side in the same run, each in fresh processes, on each
+// platform asked for (its display server started by the bench).
+// Start-up: from the exec of the process to the start page's first paint, and the phases
+// in between. Memory: peak resident memory after a whole game, against the minimal program's.
 //
-//   startup_bench [runs]     (platform: QT_QPA_PLATFORM, offscreen when unset)
+//   startup_bench [--platform=NAME,...|all] [runs]     (platform: QT_QPA_PLATFORM, offscreen when unset)
 
+#include "BenchPlatforms.h"
 #include "BenchStart.h"
+#include "DisplayServers.h"
 #include "ProbeRun.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The minimal program with the program's settings for the window system's client, and
+// with Qt's own.
+const char* const Ways[] = {"program", "minimal-text", "minimal-text-qt", "minimal"};
+// The memory figures: the program's whole game (the peak that counts) and its start alone.
+const char* const MemoryModes[] = {"memory-game", "memory-program", "memory-minimal-text", "memory-minimal-text-qt",
+                                   "memory-minimal"};
+const char* const MemoryNames[] = {"seedquiz-splash, a whole game", "  the same, start to first paint",
+                                   "minimal, one line of text", "  the same, Qt's settings", "minimal, blank window"};
+constexpr int MemoryCount = 5;
+const char* const WayNames[] = {"seedquiz-splash", "minimal, one line of text", "  the same, Qt's settings",
+                                "minimal, blank window"};
+constexpr int WayCount = 4;
+const char* const PhaseNames[] = {
+    "to main",       "platform (application)",    "program's identity (its icon)", "fonts",
+    "quiz window",   "  of it seed 0's pictures", "start page (opens itself)",     "  of it decorative pictures",
+    "to first paint"};
+constexpr int PhaseCount = 9;
+
 // Runs the probe in one mode and returns the number it printed, with the time it was started.
-long long ProbeNumber(const std::string& probe, const char* mode, long long* startedAt) {
-  const TProbeResult result = RunProbe(probe, std::vector<std::string>{mode});
+long long ProbeNumber(const std::string& probe, const std::string& mode, const TEnvironment& environment,
+                      long long* startedAt) {
+  const TProbeResult result = RunProbe(probe, std::vector<std::string>{mode}, environment);
   if (!result.Value) {
-    std::fprintf(stderr, "probe %s failed\n%s", mode, result.Errors.c_str());
+    std::fprintf(stderr, "probe %s failed\n%s", mode.c_str(), result.Errors.c_str());
     std::exit(1);
   }
+  if (!result.Errors.empty())
+    std::fprintf(stderr, "probe %s wrote:\n%s", mode.c_str(), result.Errors.c_str());
   *startedAt = result.StartedAtNanoseconds;
   return *result.Value;
+}
+
+// The phases' lengths in ms, in PhaseNames' order.
+std::vector<double> Phases(const std::string& probe, const TEnvironment& environment) {
+  const TProcessRun run = RunProcess(probe, {"startup-phases"}, environment);
+  std::istringstream printed(run.Printed);
+  std::vector<long long> stamps(PhaseCount); // 7 moments, 2 lengths
+  for (long long& stamp : stamps)
+    printed >> stamp;
+  if (!run.Succeeded || !printed) {
+    std::fprintf(stderr, "probe startup-phases failed\n%s", run.Errors.c_str());
+    std::exit(1);
+  }
+  const auto ms = [](long long from, long long to) { return (to - from) / 1e6; };
+  // entered, application, identity, fonts, quiz window, start page opened, painted;
+  // seed 0's pictures, decorative pictures (lengths)
+  return {ms(run.StartedAtNanoseconds, stamps[0]),
+          ms(stamps[0], stamps[1]),
+          ms(stamps[1], stamps[2]),
+          ms(stamps[2], stamps[3]),
+          ms(stamps[3], stamps[4]),
+          stamps[7] / 1e6,
+          ms(stamps[4], stamps[5]),
+          stamps[8] / 1e6,
+          ms(stamps[5], stamps[6])};
 }
 
 double Median(std::vector<double> values) {
@@ -32,40 +82,90 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+std::string Format(const char* format, double a, double b = 0) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, a, b);
+  return text;
+}
+
+// One row: a name, then a cell per platform.
+void PrintRow(const std::string& name, const std::vector<std::string>& cells) {
+  std::printf("  %-30s", name.c_str());
+  for (const std::string& cell : cells)
+    std::printf(" %22s", cell.c_str());
+  std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   StartBench();
+  const std::vector<std::string> platforms = TakePlatformOption(argc, argv);
   const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+  if (runs < 1) {
+    std::fprintf(stderr, "usage: startup_bench [--platform=NAME,...|all] [runs]\n");
+    return 2;
+  }
   const std::string probe = ProbeBesides(argv[0]);
+  const TDisplayServers servers(platforms);
+  const std::size_t count = platforms.size();
 
-  std::vector<double> program, blank, text;
-  for (int run = 0; run < runs; ++run) { // interleaved, so all three see the same machine
-    long long started = 0;
-    const long long programPainted = ProbeNumber(probe, "startup-program", &started);
-    program.push_back((programPainted - started) / 1e6);
-    const long long blankPainted = ProbeNumber(probe, "startup-minimal", &started);
-    blank.push_back((blankPainted - started) / 1e6);
-    const long long textPainted = ProbeNumber(probe, "startup-minimal-text", &started);
-    text.push_back((textPainted - started) / 1e6);
-  }
-  const double p = Median(program), b = Median(blank), t = Median(text);
-  std::printf("start-up to first paint (median of %d, platform %s):\n", runs, std::getenv("QT_QPA_PLATFORM"));
-  std::printf("  seedquiz-splash %7.1f ms\n", p);
-  std::printf("  minimal program, one line of text %7.1f ms   ratio %.2fx (goal <= 1.20x)\n", t, p / t);
-  std::printf("  minimal program, blank window     %7.1f ms   ratio %.2fx\n", b, p / b);
+  // [platform][way] and [platform][phase]: figures of every run.
+  std::vector<std::vector<std::vector<double>>> startup(count, std::vector<std::vector<double>>(WayCount));
+  std::vector<std::vector<std::vector<double>>> phases(count, std::vector<std::vector<double>>(PhaseCount));
+  for (int run = 0; run < runs; ++run) // interleaved, so every way sees the same machine
+    for (std::size_t p = 0; p < count; ++p) {
+      const TEnvironment environment = servers.EnvironmentFor(platforms[p]);
+      for (int way = 0; way < WayCount; ++way) {
+        long long started = 0;
+        const long long painted = ProbeNumber(probe, std::string("startup-") + Ways[way], environment, &started);
+        startup[p][way].push_back((painted - started) / 1e6);
+      }
+      const std::vector<double> lengths = Phases(probe, environment);
+      for (int phase = 0; phase < PhaseCount; ++phase)
+        phases[p][phase].push_back(lengths[phase]);
+    }
+  std::vector<std::vector<std::vector<double>>> peaks(count, std::vector<std::vector<double>>(MemoryCount));
+  for (int run = 0; run < 3; ++run)
+    for (std::size_t p = 0; p < count; ++p) {
+      const TEnvironment environment = servers.EnvironmentFor(platforms[p]);
+      for (int way = 0; way < MemoryCount; ++way) {
+        long long ignored = 0;
+        peaks[p][way].push_back(static_cast<double>(ProbeNumber(probe, MemoryModes[way], environment, &ignored)) /
+                                1024);
+      }
+    }
 
-  std::vector<double> gamePeak, blankPeak, textPeak;
-  for (int run = 0; run < 3; ++run) {
-    long long ignored = 0;
-    gamePeak.push_back(static_cast<double>(ProbeNumber(probe, "memory-game", &ignored)) / 1024);
-    blankPeak.push_back(static_cast<double>(ProbeNumber(probe, "memory-minimal", &ignored)) / 1024);
-    textPeak.push_back(static_cast<double>(ProbeNumber(probe, "memory-minimal-text", &ignored)) / 1024);
+  std::vector<std::string> header;
+  for (const std::string& platform : platforms)
+    header.push_back(platform);
+  std::printf("start-up to first paint (median of %d; ratio: seedquiz-splash to the program named)\n", runs);
+  PrintRow("", header);
+  for (int way = 0; way < WayCount; ++way) {
+    std::vector<std::string> cells;
+    for (std::size_t p = 0; p < count; ++p) {
+      const double ms = Median(startup[p][way]);
+      cells.push_back(way == 0 ? Format("%.1f ms", ms) : Format("%.1f ms %5.2fx", ms, Median(startup[p][0]) / ms));
+    }
+    PrintRow(WayNames[way], cells);
   }
-  const double g = Median(gamePeak), bm = Median(blankPeak), tm = Median(textPeak);
-  std::printf("peak memory (median of 3):\n");
-  std::printf("  whole game of seedquiz-splash %7.1f MiB\n", g);
-  std::printf("  minimal program, one line of text %7.1f MiB   difference %.1f MiB (goal <= 12 MiB)\n", tm, g - tm);
-  std::printf("  minimal program, blank window     %7.1f MiB   difference %.1f MiB\n", bm, g - bm);
+  std::printf("phases of seedquiz-splash's start-up (median of %d, from the phases' own runs)\n", runs);
+  for (int phase = 0; phase < PhaseCount; ++phase) {
+    std::vector<std::string> cells;
+    for (std::size_t p = 0; p < count; ++p)
+      cells.push_back(Format("%.1f ms", Median(phases[p][phase])));
+    PrintRow(PhaseNames[phase], cells);
+  }
+  std::printf("peak memory (median of 3; difference: seedquiz-splash's whole game to the program named)\n");
+  for (int way = 0; way < MemoryCount; ++way) {
+    std::vector<std::string> cells;
+    for (std::size_t p = 0; p < count; ++p) {
+      const double mib = Median(peaks[p][way]);
+      cells.push_back(way < 2 ? Format("%.1f MiB", mib) : Format("%.1f MiB %+5.1f", mib, Median(peaks[p][0]) - mib));
+    }
+    PrintRow(MemoryNames[way], cells);
+  }
+  std::printf("goals: start-up within 1.10x and peak memory within 8 MiB of the minimal program with one line "
+              "of text and the same settings\n");
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "ErrorReportText.h"
 #include "Form.h"
+#include "Platform.h"
 #include "ProgramName.h"
 #include "StaleInput.h"
 
@@ -55,6 +56,8 @@ TProgramNameOnly::TProgramNameOnly(int argc, char** argv) {
     Argv[0] = argv[0];
   }
 }
+
+TWindowSystemClientsPrepared::TWindowSystemClientsPrepared() { PrepareWindowSystemClients(); }
 
 TApplication::TApplication(int& argc, char** argv)
     : TProgramNameOnly(argc, argv),

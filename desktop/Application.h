@@ -29,7 +29,15 @@ struct TProgramNameOnly {
   char* Argv[2] = {nullptr, nullptr};
 };
 
-class TApplication : private TProgramNameOnly, private TPlatformStartGuard, public QApplication {
+// The window systems' clients read their settings as the application connects.
+struct TWindowSystemClientsPrepared {
+  TWindowSystemClientsPrepared();
+};
+
+class TApplication : private TProgramNameOnly,
+                     private TPlatformStartGuard,
+                     private TWindowSystemClientsPrepared,
+                     public QApplication {
 public:
   using TErrorReporter = std::function<void(const QString& caption, const QString& text)>;
 

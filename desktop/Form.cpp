@@ -152,7 +152,7 @@ void TForm::Show() {
   setVisible(true);
   if (TApplication* app = TApplication::Instance())
     app->NoteShown(*this);
-  raise();
+  CurrentPlatform().Raise(*this);
   // Without a window manager nothing activates a window that is shown.
   CurrentPlatform().RequestActivation(*this);
   // The form the program shows is its active form from now on, whether or not the window

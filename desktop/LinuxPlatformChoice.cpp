@@ -1,5 +1,6 @@
 #include "PlainPlatform.h"
 #include "WaylandPlatform.h"
+#include "WaylandSharedMemory.h"
 #include "X11Connection.h"
 #include "X11Platform.h"
 
@@ -18,6 +19,8 @@ std::unique_ptr<IPlatform> ChoosePlatform() {
 }
 
 } // namespace
+
+void PrepareWindowSystemClients() { KeepWaylandWindowsInSharedMemory(); }
 
 IPlatform& CurrentPlatform() {
   // Qt runs on one platform for the program's life.

@@ -2,6 +2,7 @@
 
 #include "ControlStyle.h"
 #include "PictureError.h"
+#include "ShownPartImage.h"
 
 #include <QFile>
 #include <QPainter>
@@ -76,20 +77,12 @@ void TPictureBox::SetImage(const QImage& held, QPoint heldAt, QSize scaledSize, 
   const TShownPixels shown = ShownPixelsIn(nominal, {scaledSize.width(), scaledSize.height()}, view);
   const QRect visible(shown.InBox.Left, shown.InBox.Top, shown.InBox.Width, shown.InBox.Height);
   QPixmap part;
-  if (!visible.isEmpty()) {
-    const TRect& from = shown.FromScaled;
-    const QRect source =
-        QRect(from.Left, from.Top, from.Width, from.Height).translated(-heldAt).intersected(held.rect());
-    const QSize target(shown.OnScreen.Width, shown.OnScreen.Height);
-    QImage image = held.copy(source);
-    if (!image.isNull() && image.size() != target)
-      image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!source.isEmpty()) {
-      part = QPixmap::fromImage(std::move(image));
-      if (part.isNull())
-        throw PictureOutOfMemory();
-      part.setDevicePixelRatio(view.DevicePixelRatio);
-    }
+  QImage image = ShownPartImage(held, heldAt, shown);
+  if (!image.isNull()) {
+    part = QPixmap::fromImage(std::move(image));
+    if (part.isNull())
+      throw PictureOutOfMemory();
+    part.setDevicePixelRatio(view.DevicePixelRatio);
   }
   Nominal_ = nominal;
   HeldSize_ = held.size();

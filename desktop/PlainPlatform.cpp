@@ -7,3 +7,5 @@ std::optional<TInputTime> TPlainPlatform::MarkInputQueuedUntilNow(QWidget&) { re
 TInputTime TPlainPlatform::InputTime(const QInputEvent& event) { return static_cast<TInputTime>(event.timestamp()); }
 
 std::optional<QMargins> TPlainPlatform::AskFrameExtents(QWidget&) { return std::nullopt; }
+
+void TPlainPlatform::Raise(QWidget&) {}

@@ -9,4 +9,6 @@ public:
   std::optional<TInputTime> MarkInputQueuedUntilNow(QWidget& window) override;
   TInputTime InputTime(const QInputEvent& event) override;
   std::optional<QMargins> AskFrameExtents(QWidget& window) override;
+  // Nothing is stacked, and Qt's offscreen platform warns when asked.
+  void Raise(QWidget& window) override;
 };

@@ -34,6 +34,9 @@ public:
   // shown; none where the window system does not tell it in advance.
   virtual std::optional<QMargins> AskFrameExtents(QWidget& window) = 0;
 
+  // Brings a window just shown above the others.
+  virtual void Raise(QWidget& window);
+
   // Asks for the window to become the active one, the way the window system allows.
   virtual void RequestActivation(QWidget& window);
 
@@ -47,6 +50,10 @@ public:
   // can hang ends the process here.
   virtual void EndOfEventLoop(int code);
 };
+
+// Settings the window systems' clients read as they connect, made before the application
+// exists (which platform it will run on is not known yet).
+void PrepareWindowSystemClients();
 
 // The platform the program runs on; needs the application to exist.
 IPlatform& CurrentPlatform();

@@ -5,9 +5,12 @@
 #include "ServerTime.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputEvent>
+#include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -46,9 +49,19 @@ bool IsInput(QEvent::Type type) {
   }
 }
 
+// Input waits only for a window on the screen.
+bool AnyWindowShown() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) { return window->isVisible(); });
+}
+
 } // namespace
 
 void DropInputQueuedUntilNow(QWidget& window) {
+  // Before the first window is shown (seed 0's pictures, loaded at start) none can be
+  // waiting, and the window system is not asked: a round trip, and on X11 a native window.
+  if (!AnyWindowShown())
+    return;
   Marking = true;
   const std::optional<TInputTime> now = CurrentPlatform().MarkInputQueuedUntilNow(window);
   Marking = false;

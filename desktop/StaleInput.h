@@ -9,7 +9,7 @@ class QWidget;
 // From now on, key and mouse events that the window system made before this call are
 // dropped when they come to be handled. How the platform finds where that input ends is
 // its own (desktop/Platform.h); where nothing queues input behind the program's back (the
-// tests' offscreen platform) nothing is dropped.
+// tests' offscreen platform) nothing is dropped, nor while the program shows no window.
 void DropInputQueuedUntilNow(QWidget& window);
 
 // Whether the event is key or mouse input made before the last such call. Called for

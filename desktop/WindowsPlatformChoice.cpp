@@ -16,6 +16,8 @@ std::unique_ptr<IPlatform> ChoosePlatform() {
 
 } // namespace
 
+void PrepareWindowSystemClients() {}
+
 IPlatform& CurrentPlatform() {
   static const std::unique_ptr<IPlatform> platform = ChoosePlatform();
   return *platform;

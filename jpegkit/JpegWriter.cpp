@@ -1,10 +1,10 @@
 #include "JpegWriter.h"
 
+#include "AtomicFile.h"
+
 #include "JpegErrorManager.h"
-#include "Utf8Path.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -79,9 +79,7 @@ std::vector<std::uint8_t> EncodeJpegRows(int width, int height, const TJpegEncod
 }
 
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out)
-    throw std::runtime_error("Cannot write file " + Utf8FromPath(path));
+  const TWriteOutcome outcome = WriteFileAtomically(path, bytes);
+  if (!outcome.Succeeded())
+    throw TWriteFailure(path, outcome);
 }

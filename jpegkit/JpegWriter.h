@@ -38,5 +38,6 @@ std::vector<std::uint8_t> EncodeJpegRows(int width, int height, const TJpegEncod
 // Bytes a pixel of that input colour space takes.
 int InputComponents(J_COLOR_SPACE space);
 
-// Writes bytes to path, replacing the file; throws std::runtime_error naming the path.
+// Writes bytes to path atomically (AtomicFile.h), replacing the file; throws TWriteFailure, a
+// std::runtime_error naming the path.
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch folder the way the Debian package is made, checks what a
-# user gets (the programs with their manual pages, the whole sample picture set, menu entries,
-# an icon, metadata that validates), then packs that folder into the .deb and lints it.
+# user gets (the programs with their manual pages, the whole sample picture set, menu entries
+# for the looks and the teacher's window, an icon, metadata that validates), then packs that
+# folder into the .deb and lints it.
 # Usage: packaging_test.sh <build dir> <source dir> <quiz program>...
 set -euo pipefail
 build=$1
@@ -28,7 +29,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >"$scratch/instal
   exit 1
 }
 
-for program in "${quiz_programs[@]}" zrnovka-start zrnovka-check zrnovka-prepare; do
+for program in "${quiz_programs[@]}" zrnovka-start zrnovka-check zrnovka-prepare zrnovka-editor; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is missing or not executable"
 done
 for program in "$root"/usr/bin/*; do
@@ -47,7 +48,12 @@ icon="$root/usr/share/icons/hicolor/scalable/apps/zrnovka.svg"
 [ -s "$icon" ] || fail "the icon is missing"
 
 # Which folder each entry's launcher picks is launcher_test's matter; here, that it is whole.
-desktop_files=("$root"/usr/share/applications/*.desktop)
+# The teacher's window has an entry of its own and starts directly.
+editor_entry=$root/usr/share/applications/cz.zrnovka.zrnovka_editor.desktop
+desktop_files=()
+for entry in "$root"/usr/share/applications/*.desktop; do
+  [ "$entry" = "$editor_entry" ] || desktop_files+=("$entry")
+done
 [ ${#desktop_files[@]} -eq ${#quiz_programs[@]} ] ||
   fail "expected ${#quiz_programs[@]} desktop entries, one per quiz program, found ${#desktop_files[@]}"
 for entry in "${desktop_files[@]}"; do
@@ -62,6 +68,18 @@ for entry in "${desktop_files[@]}"; do
   [ -f "$metainfo" ] || { fail "$name: no metainfo"; continue; }
   grep -q "<launchable type=\"desktop-id\">$name</launchable>" "$metainfo" || fail "$name: metainfo names another launcher"
 done
+
+name=$(basename "$editor_entry")
+if [ -f "$editor_entry" ]; then
+  desktop-file-validate "$editor_entry" || fail "$name: desktop-file-validate"
+  [ "$(grep -m1 '^Exec=' "$editor_entry")" = 'Exec=zrnovka-editor %f' ] && [ -x "$root/usr/bin/zrnovka-editor" ] ||
+    fail "$name: Exec does not start the packaged zrnovka-editor with an optional folder"
+  grep -qx 'Name\[cs\]=Zrnovka – sada obrázků' "$editor_entry" || fail "$name: no Czech name matching the window's title"
+  grep -qx 'Icon=zrnovka' "$editor_entry" || fail "$name: Icon is not zrnovka"
+  grep -q '^Categories=Education;' "$editor_entry" || fail "$name: not in the Education category"
+else
+  fail "the teacher's window has no menu entry $name"
+fi
 
 # Metadata: valid with nothing to warn about (notes of the pedantic kind are shown, not failed).
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >"$scratch/appstream.txt" 2>&1 ||

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows download into build-windows/ (or $ZRNOVKA_WINDOWS_BUILD_DIR): the
-# three programs and both tools as static .exe files, a zip to unpack anywhere and an
-# installer. Qt, libjpeg-turbo, the photo libraries (libwebp, libde265, libheif) and GoogleTest
+# three programs and both tools as static .exe files, a zip to unpack anywhere, an
+# installer and an MSI. Qt, libjpeg-turbo, the photo libraries (libwebp, libde265, libheif) and GoogleTest
 # are built for Windows from the sources of the versions installed here, once per version and
 # configure options, into a cache outside the clone ($ZRNOVKA_WINDOWS_CACHE, by default
 # ~/.cache/zrnovka-windows) that later runs and other clones reuse. A cold cache costs 3-4 min
@@ -77,11 +77,11 @@ build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_
 gtest_prefix=$prefix
 
 # The project: the programs, the tools and the tests, warnings as errors like every scripted
-# build. The benches measure the Linux programs and are left out.
+# build. The benches too, which scripts/bench-windows.sh runs under Wine.
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON \
-  -DZRNOVKA_BENCH=OFF -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+  -DZRNOVKA_BENCH=ON -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for Windows in $((SECONDS - started)) s"
 
@@ -102,5 +102,11 @@ cmake --install "$build" --prefix "$staging/installer" --component installer --s
 setup_file=$build/Zrnovka-$version-setup.exe
 makensis -V2 -DSTAGING="$staging/installer" -DOUTFILE="$setup_file" "$build/packaging/windows/zrnovka.nsi"
 
+# The per-machine MSI for silent deployment holds the same files.
+msi_started=$SECONDS
+msi_file=$build/Zrnovka-$version.msi
+"$root/packaging/windows/make-msi.sh" "$build" "$staging/installer" "$version" "$msi_file"
+echo "Made the MSI in $((SECONDS - msi_started)) s"
+
 echo "Windows download:"
-ls -l "$zip_file" "$setup_file" "$staging/$folder"/*.exe | awk '{printf "  %6.1f MB  %s\n", $5 / 1048576, $NF}'
+ls -l "$zip_file" "$setup_file" "$msi_file" "$staging/$folder"/*.exe | awk '{printf "  %6.1f MB  %s\n", $5 / 1048576, $NF}'

@@ -9,15 +9,15 @@
 set -euo pipefail
 
 declare -A ZRNOVKA_GROUPS=(
-  [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
+  [build]="g++ cmake make pkgconf qt6-base-dev qt6-base-private-dev qt6-wayland-dev libwayland-dev libjpeg62-turbo-dev libgtest-dev
            libheif-dev libwebp-dev"
-  [run]="fonts-liberation2"
+  [run]="fonts-liberation2 qt6-translations-l10n"
   [test]="xvfb xauth xdotool x11-utils imagemagick
           at-spi2-core python3-pyatspi dbus openbox wmctrl procps x11-xserver-utils
           desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland x11-xkb-utils"
   [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools nasm ninja-build
              cmake dpkg-dev qt6-base-dev qt6-base-dev-tools libwebp-dev libde265-dev libheif-dev googletest
-             wine wine64 nsis zip unzip
+             g++ wine wine64 nsis wixl zip unzip
              fonts-liberation2 fonts-dejavu-core fontconfig xvfb xauth xdotool x11-utils imagemagick
              openbox"
   [web]="emscripten ninja-build cmake dpkg-dev python3 qt6-base-dev qt6-base-dev-tools chromium nodejs

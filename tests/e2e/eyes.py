@@ -1,17 +1,23 @@
 """The tests' eyes: one long-lived process that answers, line by line on standard input,
-what a person would see of the program under test.
+what a person would see of the programs under test (those named on its command line).
 
-  texts            every object the accessibility bus knows of the program, one line
+  texts            every object the accessibility bus knows of the programs, one line
                    each: window caption, role, 1 if showing else 0, what it shows (its
                    accessible name; for a text box or drop-down list: its text), its
                    accessible name, 1 if it has the keyboard focus else 0,
                    tab-separated; then a line holding only END
   events           what a screen reader was told since the last ask: one line per
-                   event of the program's showing and text changes, each as event
+                   event of the programs' showing and text changes, each as event
                    type, role, accessible name, detail, tab-separated; then END. The
                    first ask starts the listening, as a screen reader starting would.
   pixel W X Y      "R G B" of the point X, Y of window W, or an empty line when the
                    window cannot be read (not mapped)
+  where CAPTION\tNAME
+                   "LEFT TOP WIDTH HEIGHT" of the showing object named NAME in the
+                   window with that caption, as the program tells it: on the screen,
+                   or where the program cannot know where its window lies (Wayland)
+                   in the window (a person finds it by looking, and points at it);
+                   "none" when no such object shows
   press CAPTION\tNAME
                    does the first action (a button's press) of the showing object
                    named NAME in the window with that caption, as assistive
@@ -55,7 +61,12 @@ def walk(node, caption, out):
         showing = state.contains(pyatspi.STATE_SHOWING)
         focused = state.contains(pyatspi.STATE_FOCUSED)
         name = node.name
-        content = node.queryText().getText(0, -1) if role in TEXT_ROLES else name
+        content = name
+        if role in TEXT_ROLES:
+            try:
+                content = node.queryText().getText(0, -1)
+            except NotImplementedError:  # a drop-down list that only shows its choice: its name
+                pass
         out.append("\t".join([one_line(caption), Atspi.role_get_name(role), "1" if showing else "0",
                                one_line(content), one_line(name), "1" if focused else "0"]))
         # Nothing inside a hidden control shows, and every call here is a round trip.
@@ -69,13 +80,13 @@ def walk(node, caption, out):
             walk(child, caption, out)
 
 
-def windows(program):
+def windows(programs):
     desktop = pyatspi.Registry.getDesktop(0)
     # What the bindings remember may be older than the screen; ask afresh every time.
     desktop.clear_cache()
     for app in desktop:
         try:
-            if app is None or app.name != program:
+            if app is None or app.name not in programs:
                 continue
         except GLib.Error:  # another program that went away while we looked
             continue
@@ -84,21 +95,38 @@ def windows(program):
                 yield window
 
 
-def press(program, caption, name):
-    for window in windows(program):
+def showing_named(programs, caption, name):
+    for window in windows(programs):
         if window.name != caption:
             continue
         found = pyatspi.findDescendant(
             window, lambda node: node.name == name and node.getState().contains(pyatspi.STATE_SHOWING))
         if found is not None:
-            found.queryAction().doAction(0)
-            return "pressed"
-    return "none"
+            return found
+    return None
 
 
-def texts(program):
+def press(programs, caption, name):
+    found = showing_named(programs, caption, name)
+    if found is None:
+        return "none"
+    found.queryAction().doAction(0)
+    return "pressed"
+
+
+def where(programs, caption, name):
+    found = showing_named(programs, caption, name)
+    if found is None:
+        return "none"
+    # Qt moves only the corner of a box into window coordinates, not its size; on the
+    # screen it is whole.
+    box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return "%d %d %d %d" % (box.x, box.y, box.width, box.height)
+
+
+def texts(programs):
     out = []
-    for window in windows(program):
+    for window in windows(programs):
         walk(window, window.name, out)
     return out
 
@@ -108,8 +136,8 @@ class Ears:
     sends only the kinds of events somebody listens for, and while anybody listens, its
     keys go by way of the accessibility bus."""
 
-    def __init__(self, program):
-        self._program = program
+    def __init__(self, programs):
+        self._programs = programs
         self._heard = []
         self._listener = Atspi.EventListener.new(self._hear)
         for event_type in HEARD_EVENTS:
@@ -120,7 +148,7 @@ class Ears:
             source = event.source
             # A name the bindings remember may be older than the event.
             source.clear_cache()
-            if source.get_application().get_name() != self._program:
+            if source.get_application().get_name() not in self._programs:
                 return
             detail = event.any_data if event.type.startswith("object:text-changed") else event.detail1
             self._heard.append("\t".join([event.type, source.get_role_name(), one_line(source.get_name()),
@@ -174,23 +202,23 @@ class Screen:
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: eyes.py PROGRAM-NAME")
-    program = sys.argv[1]
+    if len(sys.argv) < 2:
+        sys.exit("usage: eyes.py PROGRAM-NAME...")
+    programs = set(sys.argv[1:])
     screen = Screen()
     ears = None
     for request in sys.stdin:
         words = request.split()
         try:
             if words == ["texts"]:
-                answer = texts(program) + [END]
+                answer = texts(programs) + [END]
             elif words == ["events"]:
                 if ears is None:
-                    ears = Ears(program)
+                    ears = Ears(programs)
                 answer = ears.since_last_ask() + [END]
-            elif words and words[0] == "press" and request.count("\t") == 1:
-                caption, name = request[len("press "):].rstrip("\n").split("\t")
-                answer = [press(program, caption, name)]
+            elif words and words[0] in ("press", "where") and request.count("\t") == 1:
+                caption, name = request[len(words[0]) + 1:].rstrip("\n").split("\t")
+                answer = [(press if words[0] == "press" else where)(programs, caption, name)]
             elif len(words) == 4 and words[0] == "pixel":
                 answer = [screen.pixel(int(words[1], 0), int(words[2]), int(words[3]))]
             else:

@@ -192,9 +192,11 @@ start_session_bus() {
 }
 
 # The eyes live as long as the test: loading the accessibility bindings for every
-# look would take longer than answering a question.
+# look would take longer than answering a question. They see the program under test and
+# the programs it starts (OTHER_PROGRAM_TITLES).
+OTHER_PROGRAM_TITLES=()
 start_eyes() {
-  coproc EYES { exec "$E2E_PYTHON" "$E2E_DIR/eyes.py" "$PROGRAM_TITLE" 2>>"$WORK/eyes.log"; }
+  coproc EYES { exec "$E2E_PYTHON" "$E2E_DIR/eyes.py" "$PROGRAM_TITLE" "${OTHER_PROGRAM_TITLES[@]}" 2>>"$WORK/eyes.log"; }
   STARTED_PIDS+=("$EYES_PID")
   # Plain copies of the coprocess's pipes, because bash hides those from the
   # subshells of a pipeline, where the texts are read.
@@ -337,19 +339,47 @@ add_keys_to_layout() {
   xprop -root -remove _XKB_RULES_NAMES
 }
 
-# start_program FOLDER: runs the program with FOLDER as its working directory. The
-# compositor starts with the first program, once the keyboard map is complete.
+# start_program FOLDER [ARGUMENT...]: runs the program with FOLDER as its working
+# directory.
 start_program() {
-  local platform=xcb
-  if on_wayland; then
-    platform=wayland
-    [ -n "$COMPOSITOR_PID" ] || start_compositor
-  fi
-  (cd "$1" && QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$PROGRAM") >>"$WORK/program.log" 2>&1 &
+  local folder=$1
+  shift
+  start_platform
+  run_on_platform "$folder" "$PROGRAM" "$@" >>"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
 }
 
+# The compositor starts with the first program, once the keyboard map is complete.
+start_platform() {
+  if on_wayland && [ -z "$COMPOSITOR_PID" ]; then
+    start_compositor
+  fi
+}
+
+# run_on_platform FOLDER COMMAND... &: becomes a Qt program running in FOLDER on the test's
+# platform (started), telling the accessibility bus what it shows. Only ever in the
+# background, so that $! is the program's process.
+run_on_platform() {
+  local platform=xcb
+  on_wayland && platform=wayland
+  cd "$1" && shift && QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$@"
+}
+
 program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# The program has printed nothing: no warning of Qt's, none of its own.
+expect_program_silent() {
+  [ ! -s "$WORK/program.log" ] || fail "the program printed: $(head -n 5 "$WORK/program.log")"
+}
+
+# The windows are drawn by the processor: no OpenGL driver was loaded for them (on
+# Wayland, Qt's EGL integration would bring Mesa's, and the software rasteriser with LLVM).
+expect_no_opengl_driver() {
+  local drivers
+  drivers=$({ grep -o -E '[^/]*(libEGL_mesa|libgbm|_dri|libLLVM)[^/ ]*$' "/proc/$PROGRAM_PID/maps" || true; } |
+    sort -u | tr '\n' ' ')
+  [ -z "$drivers" ] || fail "the program loaded an OpenGL driver: $drivers"
+}
 
 # Waits for the program to end on its own and checks its exit status.
 expect_program_exit() {
@@ -363,21 +393,23 @@ expect_program_exit() {
 
 # --- windows --------------------------------------------------------------------
 
-# The visible window of the program with exactly this caption, if any.
+# The visible window of the program (or of the process WINDOW_PID) with exactly this
+# caption, if any.
 visible_window() {
+  local pid=${WINDOW_PID:-$PROGRAM_PID}
   if on_wayland; then
-    scene | caption="$1" awk -v pid="$PROGRAM_PID" '
+    scene | caption="$1" awk -v pid="$pid" '
       /role xdg_toplevel, PID / && index($0, "PID " pid ",") && index($0, "top-level window \047" ENVIRON["caption"] "\047 of ") {
         print ENVIRON["caption"]; exit }'
     return
   fi
-  xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n 1
+  xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1
 }
 
-# Under the compositor: the lines the scene graph tells of the view of the program's
-# window with that caption, or of PID/SURFACE.
+# Under the compositor: the lines the scene graph tells of the view of the program's (or
+# WINDOW_PID's) window with that caption, or of PID/SURFACE.
 view_of() {
-  local pid=$PROGRAM_PID id='' caption=$1
+  local pid=${WINDOW_PID:-$PROGRAM_PID} id='' caption=$1
   if [[ $1 =~ ^([0-9]+)/([0-9]+)$ ]]; then
     pid=${BASH_REMATCH[1]} id=${BASH_REMATCH[2]} caption=
   fi
@@ -618,6 +650,59 @@ press_accessibly() {
   printf 'press %s\t%s\n' "$1" "$2" >&"$EYES_ASK"
   IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || fail "the eyes did not answer"
   [ "$answer" = pressed ] || fail "could not press \"$2\" in \"$1\": $answer"
+}
+
+# where CAPTION NAME: "LEFT TOP WIDTH HEIGHT" of the showing object of that accessible
+# name in that window, in the program's own coordinates (see on_screen); fails when none
+# shows.
+where() {
+  local answer
+  printf 'where %s\t%s\n' "$1" "$2" >&"$EYES_ASK"
+  IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 2
+  [[ $answer != FAILED* ]] || { log "the eyes could not look: $answer" >&2; return 2; }
+  [ "$answer" != none ] || return 1
+  echo "$answer"
+}
+
+# middle_of CAPTION NAME: "X Y", the middle of that showing object, where a person points.
+middle_of() {
+  local left top width height
+  read -r left top width height < <(where "$@") || return 1
+  echo $((left + width / 2)) $((top + height / 2))
+}
+
+# on_screen WINDOW X Y: where a point the program tells of lies on the screen. On X11 it
+# tells screen coordinates; under the compositor it cannot know where its windows lie and
+# tells the point in the window's client area.
+on_screen() {
+  if on_wayland; then
+    screen_point "$@"
+    return
+  fi
+  echo "$2 $3"
+}
+
+# click_named WINDOW CAPTION NAME: a click on the middle of the object of that name.
+click_named() {
+  local point
+  point=$(middle_of "$2" "$3") || fail "nothing named \"$3\" shows in \"$2\" to click"
+  # shellcheck disable=SC2046,SC2086  # the points are two words on purpose
+  click_on_screen $(on_screen "$1" $point)
+}
+
+# move_to X Y: the pointer to that point of the screen.
+move_to() {
+  if on_wayland; then
+    move_pointer "$1" "$2"
+  else
+    xdotool mousemove "$1" "$2"
+  fi
+}
+
+# click_on_screen X Y: a left click at that point of the screen.
+click_on_screen() {
+  move_to "$1" "$2"
+  xdotool click 1
 }
 
 # --- eyes: what a screen reader is told -----------------------------------------------

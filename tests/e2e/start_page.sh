@@ -1,5 +1,6 @@
 # The start page comes first, alone, in its look's size; OK swaps it for the quiz
-# window, which opens on question 1 with the pictures of seed 0.
+# window, which opens on question 1 with the pictures of seed 0. Both windows drawn, the
+# program has loaded no OpenGL driver and printed nothing.
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_on_picture_set
@@ -15,3 +16,5 @@ remove_splash_panel
 seed_0_shown() { [ "$(seed_at "$QUIZ")" = 0 ]; }
 wait_until "the pictures of seed 0" seed_0_shown
 log "start page $START_SIZE, quiz window $QUIZ_SIZE, question 1 shows seed 0"
+expect_no_opengl_driver
+expect_program_silent

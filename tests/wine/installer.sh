@@ -1,17 +1,16 @@
 # The installer installs silently for the current user or, with /AllUsers, for every user;
 # its Start-menu entry starts a look on the installed sample set, or on the teacher's own set
-# in %LOCALAPPDATA%\Zrnovka when there is one; the silent uninstaller removes the program
-# and leaves the teacher's set.
+# in %LOCALAPPDATA%\Zrnovka when there is one, and another opens the teacher's window; the
+# silent uninstaller removes the program and its entries and leaves the teacher's set.
 source "$(dirname "$0")/lib.sh" "$@"
 
 setup=$(ls "$BUILD"/Zrnovka-*-setup.exe)
-folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 local_app_data=$(folder_of LOCALAPPDATA)
 teachers=$local_app_data/Zrnovka
 
 # install MODE: installs silently for the current user or all users; sets INSTALLED to the
-# program folder, ENTRY to the panels look's Start-menu entry and PROGRAMS_LIST to the
-# registry key Windows lists installed programs by.
+# program folder, ENTRY to the panels look's Start-menu entry, EDITOR_ENTRY to the teacher's
+# window's and PROGRAMS_LIST to the registry key Windows lists installed programs by.
 install() {
   local options=(/S) programs start_menu
   PROGRAMS_LIST='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zrnovka'
@@ -30,34 +29,51 @@ install() {
   [ -f "$INSTALLED/obr/neni.jpg" ] && [ -d "$INSTALLED/obr/0" ] || fail "the sample set is not installed for $1"
   ENTRY="$start_menu/Zrnovka (panely).lnk"
   [ -f "$ENTRY" ] || fail "no Start-menu entry for $1: $(ls "$start_menu" 2>&1)"
+  EDITOR_ENTRY="$start_menu/Zrnovka – sada obrázků.lnk"
+  [ -f "$EDITOR_ENTRY" ] || fail "no Start-menu entry of the teacher's window for $1: $(ls "$start_menu" 2>&1)"
   wine reg query "$PROGRAMS_LIST" >/dev/null 2>&1 || fail "the installation for $1 is not among the installed programs"
   log "installed for $1 into $INSTALLED"
 }
 
-# start_entry WINDOW SHOT: the Start-menu entry starts the panels look, showing that window.
-start_entry() {
+# The teacher's window, not the small window Wine shows first under its caption.
+editor_window() {
   local window
-  wine start /unix "$ENTRY"
-  window=$(wait_window "$1")
+  for window in $(xdotool search --onlyvisible --name "^$EDITOR_TITLE\$" 2>/dev/null); do
+    [ "$(xwininfo -id "$window" | awk '/^ *Width:/ { print $2 }')" -ge 400 ] && echo "$window" && return
+  done
+  return 1
+}
+editor_shown() { editor_window >/dev/null; }
+
+# start_editor_entry SHOT: the teacher's window's entry opens it.
+start_editor_entry() {
+  local window
+  wine start /unix "$EDITOR_ENTRY"
+  wait_until "the teacher's window to appear" editor_shown
+  window=$(editor_window)
   sleep 1
-  shot "$window" "$2"
-  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-  wait_until "the program to end" not window_shown "$1"
+  shot "$window" "$1"
+  wine taskkill /im zrnovka-editor.exe /f >/dev/null 2>&1 || true
+  wait_until "the teacher's window to close" not editor_shown
 }
 
 uninstall() {
   wine "$INSTALLED/Odinstalovat.exe" /S || fail "the silent uninstall for $1 failed"
   wait_until "the uninstaller to remove the program" not test -e "$INSTALLED/seedquiz-panels.exe"
   [ ! -e "$ENTRY" ] || fail "the Start-menu entry is left after uninstalling for $1"
+  [ ! -e "$EDITOR_ENTRY" ] || fail "the teacher's window's Start-menu entry is left after uninstalling for $1"
+  [ ! -e "$INSTALLED/zrnovka-editor.exe" ] || fail "the teacher's window is left after uninstalling for $1"
   ! wine reg query "$PROGRAMS_LIST" >/dev/null 2>&1 || fail "uninstalled for $1, it is still among the installed programs"
 }
 
 install "the current user"
-start_entry "Start page" installed-panels-start
+start_entry "$ENTRY" "Start page" installed-panels-start
 log "the Start-menu entry started the panels look on the sample set"
+start_editor_entry installed-editor-sample
+log "the teacher's window's entry opened it"
 # A teacher's own set that lacks every picture: the error box shows which set is played.
 mkdir -p "$teachers/obr"
-start_entry seedquiz-panels installed-panels-teachers-set
+start_entry "$ENTRY" seedquiz-panels installed-panels-teachers-set
 log "the Start-menu entry started the panels look on the teacher's set"
 # Installing again, as an upgrade does, replaces the program and leaves the teacher's set.
 echo "a teacher's picture" >"$teachers/obr/mine.jpg"
@@ -71,6 +87,7 @@ rmdir "$teachers/obr" "$teachers"
 log "uninstalled silently; the teacher's set is untouched"
 
 install "all users"
-start_entry "Start page" installed-for-all-panels-start
+start_entry "$ENTRY" "Start page" installed-for-all-panels-start
+start_editor_entry installed-for-all-editor
 uninstall "all users"
 log "installed for all users, started from their Start menu, uninstalled silently"

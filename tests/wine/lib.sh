@@ -63,9 +63,17 @@ unpack_download() {
   ls -d "$WORK"/unpacked/Zrnovka-*
 }
 
-# start_program FOLDER PROGRAM.exe: as a double-click starts it, in its own folder.
+# folder_of VARIABLE: the Linux path of a folder Windows names by that variable (LOCALAPPDATA).
+folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+
+# The teacher's window's caption.
+# shellcheck disable=SC2034  # read by the scenarios
+EDITOR_TITLE="Zrnovka – sada obrázků"
+
+# start_program FOLDER PROGRAM.exe [ARGUMENT...]: as a double-click starts it, in its own
+# folder.
 start_program() {
-  (cd "$1" && exec wine "$2") >>"$WORK/program.log" 2>&1 &
+  (cd "$1" && shift && exec wine "$@") >>"$WORK/program.log" 2>&1 &
   PROGRAM_PIDS+=($!)
 }
 stop_programs() {
@@ -100,6 +108,18 @@ click() {
 
 # shot WINDOW NAME: a picture of the whole window, frame and caption included.
 shot() { import -window "$1" "$SHOTS/$2.png"; }
+
+# start_entry SHORTCUT WINDOW SHOT: a Start-menu entry (.lnk) of the panels look shows that
+# window, pictured as SHOT; the program is ended again.
+start_entry() {
+  local window
+  wine start /unix "$1"
+  window=$(wait_window "$2")
+  sleep 1
+  shot "$window" "$3"
+  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
+  wait_until "the program to end" not window_shown "$2"
+}
 
 # client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
 # window, whose frame Wine draws itself: "LEFT TOP".

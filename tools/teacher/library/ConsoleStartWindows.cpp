@@ -5,6 +5,8 @@
 #include <shellapi.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -19,6 +21,32 @@ std::string Utf8FromWide(const wchar_t* text) {
 
 UINT ConsoleCodePageBefore = 0;
 
+// A console the tool owns alone was opened for it (a double-click, a folder dropped on it)
+// and closes with it; cmd and PowerShell share theirs.
+bool OwnsItsConsole() {
+  DWORD processes[2];
+  return ::GetConsoleProcessList(processes, 2) == 1;
+}
+
+void WaitForEnter() {
+  std::cout << std::flush;
+  std::cerr << std::flush;
+  // Written as UTF-16, so the console shows it right whatever its code page.
+  const wchar_t prompt[] = L"\nStiskněte Enter…";
+  DWORD written = 0;
+  ::WriteConsoleW(::GetStdHandle(STD_OUTPUT_HANDLE), prompt, static_cast<DWORD>(std::size(prompt) - 1), &written,
+                  nullptr);
+  HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (!::GetConsoleMode(input, &mode))
+    return;
+  ::FlushConsoleInputBuffer(input);
+  ::SetConsoleMode(input, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+  wchar_t line[64];
+  DWORD read = 0;
+  ::ReadConsoleW(input, line, 64, &read, nullptr);
+}
+
 } // namespace
 
 std::vector<std::string> StartConsoleTool(int, char**) {
@@ -26,6 +54,9 @@ std::vector<std::string> StartConsoleTool(int, char**) {
   ConsoleCodePageBefore = ::GetConsoleOutputCP();
   if (ConsoleCodePageBefore != 0 && ::SetConsoleOutputCP(CP_UTF8))
     std::atexit([] { ::SetConsoleOutputCP(ConsoleCodePageBefore); });
+  // Registered last, so it runs first: the text is still read in UTF-8.
+  if (OwnsItsConsole())
+    std::atexit(WaitForEnter);
 
   // argv holds the arguments in the system's code page, which loses Czech letters.
   int count = 0;

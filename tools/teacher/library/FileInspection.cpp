@@ -7,6 +7,7 @@
 #include "core/PictureError.h"
 #include "core/PictureFile.h"
 #include "tools/teacher/library/FileAccess.h"
+#include "tools/teacher/library/ForeignFormat.h"
 
 #include <jerror.h>
 
@@ -51,27 +52,6 @@ std::optional<std::string> SameNameOtherCase(const fs::path& path) {
       return name;
   }
   return std::nullopt;
-}
-
-// What a file that is not a JPEG is, by its first bytes.
-std::string ForeignFormat(const std::vector<std::uint8_t>& bytes) {
-  const std::string_view start(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 12));
-  const auto startsWith = [&](std::string_view prefix) { return start.substr(0, prefix.size()) == prefix; };
-  if (startsWith("\x89PNG"))
-    return "PNG";
-  if (startsWith("GIF8"))
-    return "GIF";
-  if (startsWith("BM"))
-    return "BMP";
-  if (startsWith(std::string_view("II*\0", 4)) || startsWith(std::string_view("MM\0*", 4)))
-    return "TIFF";
-  if (startsWith("RIFF") && start.substr(8, 4) == "WEBP")
-    return "WebP";
-  if (start.substr(4, 4) == "ftyp")
-    return start.substr(8, 4) == "avif" ? "AVIF" : "HEIC";
-  if (startsWith("%PDF"))
-    return "PDF";
-  return {};
 }
 
 // Coding processes the programs' decoder knows: sequential and progressive, with

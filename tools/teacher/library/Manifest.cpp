@@ -1,9 +1,8 @@
 #include "tools/teacher/library/Manifest.h"
 
-#include "core/Utf8Path.h"
+#include "jpegkit/AtomicFile.h"
 
 #include <fstream>
-#include <stdexcept>
 
 namespace {
 
@@ -20,12 +19,18 @@ std::set<std::string> ReadManifest(const std::filesystem::path& outputFolder) {
   return made;
 }
 
-void WriteManifest(const std::filesystem::path& outputFolder, const std::set<std::string>& madeFiles) {
-  const std::filesystem::path path = outputFolder / ManifestName;
-  std::ofstream out(path, std::ios::trunc);
-  out << Heading << '\n';
+std::string ManifestText(const std::set<std::string>& madeFiles) {
+  std::string text = std::string(Heading) + '\n';
   for (const std::string& file : madeFiles)
-    out << file << '\n';
-  if (!out.flush())
-    throw std::runtime_error("Nelze zapsat " + Utf8FromPath(path));
+    text += file + '\n';
+  return text;
+}
+
+void WriteManifest(const std::filesystem::path& outputFolder, const std::set<std::string>& madeFiles) {
+  const std::string text = ManifestText(madeFiles);
+  const std::filesystem::path path = outputFolder / ManifestName;
+  const TWriteOutcome outcome =
+      WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (!outcome.Succeeded())
+    throw TWriteFailure(path, outcome);
 }

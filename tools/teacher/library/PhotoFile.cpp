@@ -2,6 +2,7 @@
 
 #include "core/Utf8Path.h"
 #include "jpegkit/JpegWriter.h"
+#include "tools/teacher/library/FileAccess.h"
 #include "tools/teacher/library/LibraryPhoto.h"
 #include "tools/teacher/library/OutputSize.h"
 
@@ -11,7 +12,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <variant>
@@ -39,13 +42,22 @@ std::string ReaderError(const QImageReader& reader) {
 
 // Qt's image readers tell of damaged data (a photo that breaks off, say) only as a logged
 // warning and hand back what they could decode; this catches those warnings while one
-// photo is read, so a half-grey picture is reported instead of written.
+// photo is read, so a half-grey picture is reported instead of written. Each thread watches
+// its own reading, so a window's worker threads may read photos side by side; the handler
+// stays installed while any of them reads.
 class TDamageWatch {
 public:
-  TDamageWatch() : Previous(qInstallMessageHandler(Catch)) { Current = this; }
+  TDamageWatch() : Outer(Current) {
+    const std::lock_guard lock(Installation);
+    if (Watches++ == 0)
+      Previous = qInstallMessageHandler(Catch);
+    Current = this;
+  }
   ~TDamageWatch() {
-    qInstallMessageHandler(Previous);
-    Current = nullptr;
+    Current = Outer;
+    const std::lock_guard lock(Installation);
+    if (--Watches == 0)
+      qInstallMessageHandler(Previous);
   }
   TDamageWatch(const TDamageWatch&) = delete;
   TDamageWatch& operator=(const TDamageWatch&) = delete;
@@ -60,12 +72,17 @@ private:
         Current->Warning = message.toStdString();
       return;
     }
-    if (Current && Current->Previous)
-      Current->Previous(type, context, message);
+    if (const QtMessageHandler previous = Previous.load())
+      previous(type, context, message);
+    else
+      qt_message_output(type, context, message);
   }
 
-  static inline TDamageWatch* Current = nullptr;
-  QtMessageHandler Previous;
+  static thread_local inline TDamageWatch* Current = nullptr;
+  static inline std::mutex Installation;
+  static inline int Watches = 0;
+  static inline std::atomic<QtMessageHandler> Previous = nullptr;
+  TDamageWatch* Outer;
   std::string Warning;
 };
 
@@ -108,8 +125,26 @@ struct TScaledPhoto {
   TOutputSize Output;
 };
 
+// Why the path is not to be opened as a photo (a pipe could block the reader for ever), or empty.
+std::string NotARegularFile(const std::filesystem::path& path) {
+  const TEntry entry = LookAt(path);
+  switch (entry.Kind) {
+  case TEntryKind::Regular: return {};
+  case TEntryKind::Folder: return "je to složka";
+  case TEntryKind::Special: return "není to obyčejný soubor (roura nebo zařízení)";
+  case TEntryKind::Missing: return "soubor neexistuje";
+  case TEntryKind::DanglingLink:
+  case TEntryKind::LinkLoop: return "odkaz nevede k souboru";
+  case TEntryKind::NoAccess: return "soubor nelze otevřít";
+  case TEntryKind::Unknown: break;
+  }
+  return "soubor nelze otevřít (" + entry.Error.message() + ")";
+}
+
 // The upright photo at the size its slot's picture is cut from, or what went wrong.
 std::variant<TScaledPhoto, std::string> ReadScaled(const std::filesystem::path& source, int slot) {
+  if (std::string refusal = NotARegularFile(source); !refusal.empty())
+    return refusal;
   if (const TLibraryFormat format = LibraryFormatOf(source); format != TLibraryFormat::None) {
     TLibraryPhoto photo = ReadLibraryPhoto(source, format);
     if (photo.Upright.isNull())
@@ -139,6 +174,8 @@ std::variant<TScaledPhoto, std::string> ReadScaled(const std::filesystem::path& 
 } // namespace
 
 TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
+  if (std::string refusal = NotARegularFile(path); !refusal.empty())
+    return {false, std::move(refusal), {}, false};
   // These libraries tell the upright size reliably only by decoding; a class's few such
   // photos are decoded twice (here and when converted) rather than guessed at.
   if (const TLibraryFormat format = LibraryFormatOf(path); format != TLibraryFormat::None) {
@@ -151,10 +188,10 @@ TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path) {
   return HeaderOf(reader);
 }
 
-std::string ConvertPhoto(const std::filesystem::path& source, int slot, const std::filesystem::path& target) {
+TPreparedPhoto PreparePhoto(const std::filesystem::path& source, int slot) {
   std::variant<TScaledPhoto, std::string> read = ReadScaled(source, slot);
   if (const std::string* failure = std::get_if<std::string>(&read))
-    return *failure;
+    return {{}, *failure};
   auto [image, output] = std::get<TScaledPhoto>(std::move(read));
   if (image.width() != output.Scaled.Width || image.height() != output.Scaled.Height)
     image = image.scaled(output.Scaled.Width, output.Scaled.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -163,9 +200,8 @@ std::string ConvertPhoto(const std::filesystem::path& source, int slot, const st
 
   const QImage rgb = ForScreen(image);
   try {
-    WriteFileBytes(target, EncodeJpeg(PackedRows(rgb).data(), rgb.width(), rgb.height(), OutputQuality));
+    return {EncodeJpeg(PackedRows(rgb).data(), rgb.width(), rgb.height(), OutputQuality), {}};
   } catch (const std::exception& failure) {
-    return failure.what();
+    return {{}, failure.what()};
   }
-  return "";
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Reading a teacher's photo in any format Qt's image readers know, upright by its camera's
-// orientation tag, and writing it as the baseline JPEG of its slot.
+// orientation tag, and making it the baseline JPEG of its slot. Only a regular file is read:
+// a pipe or a device at the path is refused before it is opened, so nothing waits on one.
 
 #include "core/DisplayGeometry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct TPhotoHeader {
   bool Readable = false;
@@ -19,6 +22,10 @@ TPhotoHeader ReadPhotoHeader(const std::filesystem::path& path);
 
 constexpr int OutputQuality = 90;
 
-// Writes the photo at target for slot (see OutputSize.h), RGB, sRGB, transparency on white.
-// Returns an empty text, or what went wrong; target is not touched then.
-std::string ConvertPhoto(const std::filesystem::path& source, int slot, const std::filesystem::path& target);
+struct TPreparedPhoto {
+  std::vector<std::uint8_t> Jpeg; // the picture's file, to be written atomically
+  std::string Error;              // what went wrong reading the photo; Jpeg is empty then
+};
+
+// The photo as the picture of slot (see OutputSize.h): RGB, sRGB, transparency on white.
+TPreparedPhoto PreparePhoto(const std::filesystem::path& source, int slot);

@@ -3,6 +3,7 @@
 #include "core/SeedCatalogue.h"
 #include "core/Utf8Path.h"
 #include "tools/teacher/library/PhotoFile.h"
+#include "tools/teacher/library/PhotoIntake.h"
 #include "tools/teacher/library/SampleSet.h"
 
 #include <algorithm>
@@ -15,25 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files a system leaves in folders by itself; never the teacher's photos.
-bool IsClutter(const fs::path& path) {
-  const std::string name = Utf8FromPath(path.filename());
-  return name.empty() || name[0] == '.' || name == "Thumbs.db" || name == "desktop.ini";
-}
-
-std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
-  std::vector<fs::directory_entry> entries;
-  std::error_code unknown;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown))
-    if (!IsClutter(entry.path()))
-      entries.push_back(entry);
-  std::sort(entries.begin(), entries.end(),
-            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
-  return entries;
-}
-
-bool IsSlotFolderName(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '3'; }
-
 struct TFoundPhoto {
   TShapedPhoto Shape;
   fs::path Path;
@@ -44,13 +26,12 @@ struct TFoundPhoto {
 // to skipped, and what stops the seed to problems.
 void CollectPhotos(const fs::path& folder, const std::string& shownPrefix, int pinnedSlot,
                    std::vector<TFoundPhoto>& photos, std::vector<TProblem>& skipped, std::vector<TProblem>& problems) {
-  for (const fs::directory_entry& entry : SortedEntries(folder)) {
+  for (const fs::directory_entry& entry : FolderEntries(folder)) {
     const std::string shown = shownPrefix + Utf8FromPath(entry.path().filename());
     std::error_code unknown;
     if (entry.is_directory(unknown)) {
-      if (pinnedSlot < 0 && IsSlotFolderName(Utf8FromPath(entry.path().filename())))
-        CollectPhotos(entry.path(), shown + "/", Utf8FromPath(entry.path().filename())[0] - '0', photos, skipped,
-                      problems);
+      if (const int slot = SlotFolderNumber(Utf8FromPath(entry.path().filename())); pinnedSlot < 0 && slot >= 0)
+        CollectPhotos(entry.path(), shown + "/", slot, photos, skipped, problems);
       else
         problems.push_back({TProblemKind::UnknownSubfolder, shown});
       continue;
@@ -165,7 +146,7 @@ TPicturePlan PlanPictureSet(const fs::path& teachersFolder, const std::vector<fs
   // By seed, so the plan lists them in catalogue order.
   std::map<int, std::vector<std::pair<fs::directory_entry, TNameMatch>>> foldersOfSeed;
   std::map<std::string, fs::path> teachersPlaceholders;
-  for (const fs::directory_entry& entry : SortedEntries(teachersFolder)) {
+  for (const fs::directory_entry& entry : FolderEntries(teachersFolder)) {
     const std::string name = Utf8FromPath(entry.path().filename());
     std::error_code unknown;
     if (!entry.is_directory(unknown)) {

@@ -17,7 +17,8 @@ enum class TProblemKind {
   TooFewPhotos,
   NoPlaceholder,    // neither the teacher nor a sample set gave one
   NoSampleSet,      // the sample set to fill the rest from was not found
-  NotConverted,     // the photo could not be read or the picture not written
+  NotConverted,     // the photo could not be read or converted
+  NotWritten,       // the picture could not be written; Detail says why, naming the file
   TeachersFileKept, // the output already has that file and the tool did not make it
 };
 

@@ -35,6 +35,7 @@ std::string ProblemText(const TProblem& problem) {
     return "Vzorová sada nebyla nalezena, takže semena bez vašich snímků budou v sadě chybět (zadejte "
            "--sample-set).";
   case TProblemKind::NotConverted: return subject + "obrázek nelze převést (" + problem.Detail + "); nezapsán.";
+  case TProblemKind::NotWritten: return subject + problem.Detail;
   case TProblemKind::TeachersFileKept:
     return subject + "soubor už ve výstupní složce je a nevytvořil ho tento nástroj; ponechán beze změny.";
   }

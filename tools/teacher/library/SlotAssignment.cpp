@@ -32,7 +32,7 @@ int FirstFree(const std::vector<TShapedPhoto>& photos, const std::vector<bool>& 
 } // namespace
 
 TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, const std::string& subject,
-                            bool fewerAllowed) {
+                            bool fewerAllowed, bool moreAllowed) {
   TSlotAssignment result;
   std::vector<bool> taken(photos.size(), false);
   for (std::size_t i = 0; i < photos.size(); ++i) {
@@ -57,7 +57,7 @@ TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, c
   int unpinned = 0;
   for (const TShapedPhoto& photo : photos)
     unpinned += photo.PinnedSlot < 0;
-  if (unpinned > freeSlots || (unpinned < freeSlots && !fewerAllowed))
+  if ((unpinned > freeSlots && !moreAllowed) || (unpinned < freeSlots && !fewerAllowed))
     result.Problems.push_back({unpinned > freeSlots ? TProblemKind::TooManyPhotos : TProblemKind::TooFewPhotos, subject,
                                "", unpinned, freeSlots});
   if (!result.Problems.empty()) {
@@ -83,5 +83,8 @@ TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, c
   for (int slot = 0; slot <= 1; ++slot)
     if (isFree(slot))
       give(slot, FirstFree(photos, taken, [](TSize, TSize) { return false; }), TSlotChoice::Remaining);
+  for (std::size_t i = 0; i < photos.size(); ++i)
+    if (!taken[i])
+      result.LeftOver.push_back(static_cast<int>(i));
   return result;
 }

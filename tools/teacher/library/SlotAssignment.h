@@ -21,6 +21,7 @@ struct TSlotAssignment {
   std::array<int, 4> PhotoOfSlot{-1, -1, -1, -1}; // index into the photos, -1 when none
   std::array<TSlotChoice, 4> Choice{};
   std::vector<TProblem> Problems; // when not empty, nothing is assigned
+  std::vector<int> LeftOver;      // with moreAllowed: the photos no slot was left for, in name order
 };
 
 // Whether the seed shows a picture of its own in slot (otherwise a placeholder).
@@ -29,6 +30,7 @@ bool SeedHasOwnPicture(int seed, int slot);
 // photos in the order of their names; the remaining ones fill slots 0 and 1 in that order.
 // Problems name subject as the seed's folder. fewerAllowed: fewer photos than free slots fill
 // slots 3, 2, 0, 1 in that order and leave the rest (the sample set fills them), instead of
-// being refused.
+// being refused. moreAllowed: more photos than free slots fill them as usual and the rest are
+// left over for the teacher to place, instead of the seed being refused.
 TSlotAssignment AssignSlots(int seed, const std::vector<TShapedPhoto>& photos, const std::string& subject,
-                            bool fewerAllowed = false);
+                            bool fewerAllowed = false, bool moreAllowed = false);

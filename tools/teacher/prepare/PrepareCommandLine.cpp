@@ -1,9 +1,8 @@
 #include "tools/teacher/prepare/PrepareCommandLine.h"
 
 #include "tools/teacher/library/FolderCheck.h"
-#include "tools/teacher/library/Manifest.h"
-#include "tools/teacher/library/PhotoFile.h"
 #include "tools/teacher/library/PicturePlan.h"
+#include "tools/teacher/library/PictureWriting.h"
 #include "tools/teacher/library/PlanText.h"
 #include "tools/teacher/library/SampleSet.h"
 #include "tools/teacher/library/TeachersSetFolder.h"
@@ -13,11 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <set>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -139,77 +135,6 @@ std::optional<std::string> FolderRefusal(const TOptions& options) {
   return std::nullopt;
 }
 
-std::optional<std::string> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  if (!(bytes << in.rdbuf()))
-    return std::nullopt;
-  return bytes.str();
-}
-
-// A file already in the output that the tool may replace: one it made, or the sample set's
-// own picture (a copy of the sample set the teacher started from). Anything else is the
-// teacher's.
-bool MayReplace(const fs::path& output, const std::string& target, const std::set<std::string>& made,
-                const std::optional<fs::path>& sampleSet) {
-  if (made.count(target))
-    return true;
-  if (!sampleSet)
-    return false;
-  const fs::path inSample = *sampleSet / fs::path(target).lexically_relative("obr");
-  const std::optional<std::string> sample = FileBytes(inSample);
-  return sample && FileBytes(output / target) == sample;
-}
-
-// Writes each planned picture the output folder may take; returns how many it wrote. A
-// picture from the sample set only fills a place nothing holds yet: a photo an earlier run
-// wrote there stays.
-int WritePictures(const fs::path& output, const TPicturePlan& plan, std::vector<TProblem>& problems) {
-  std::set<std::string> made = ReadManifest(output);
-  std::vector<const TPlannedPicture*> allowed;
-  std::error_code unknown;
-  const auto consider = [&](const TPlannedPicture& picture, bool fillsOnly) {
-    if (!fs::exists(output / picture.Target, unknown))
-      allowed.push_back(&picture);
-    else if (fillsOnly)
-      return;
-    else if (MayReplace(output, picture.Target, made, plan.SampleSet))
-      allowed.push_back(&picture);
-    else
-      problems.push_back({TProblemKind::TeachersFileKept, picture.Target});
-  };
-  for (const TSeedPlan& seed : plan.Seeds)
-    for (const TPlannedPicture& picture : seed.Pictures)
-      consider(picture, false);
-  for (const TPlannedPicture& picture : plan.FromSampleSet)
-    consider(picture, true);
-  for (const TPlannedPicture& placeholder : plan.Placeholders)
-    consider(placeholder, false);
-  for (int slot = 0; slot < 4; ++slot)
-    fs::create_directories(output / "obr" / std::to_string(slot));
-  // Listed before they are written: a run that stops half-way still owns what it made.
-  for (const TPlannedPicture* picture : allowed)
-    made.insert(picture->Target);
-  WriteManifest(output, made);
-
-  int written = 0;
-  for (const TPlannedPicture* picture : allowed) {
-    const fs::path target = output / picture->Target;
-    std::string failure;
-    if (picture->CopiedAsIs) {
-      if (!fs::copy_file(picture->Source, target, fs::copy_options::overwrite_existing, unknown))
-        failure = unknown.message();
-    } else {
-      failure = ConvertPhoto(picture->Source, picture->Slot, target);
-    }
-    if (failure.empty())
-      ++written;
-    else
-      problems.push_back({TProblemKind::NotConverted, picture->SourceShown, failure});
-  }
-  return written;
-}
-
 } // namespace
 
 int RunPrepare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
@@ -237,16 +162,21 @@ int RunPrepare(const std::vector<std::string>& arguments, std::ostream& out, std
     return plan.Problems.empty() ? ExitSetComplete : ExitSomethingLeftOut;
   }
 
-  int written = 0;
-  try {
-    written = WritePictures(output, plan, plan.Problems);
-  } catch (const std::exception& failure) {
-    errors << "Do složky „" << Utf8FromPath(output) << "“ nelze zapisovat: " << failure.what() << "\n";
+  const TWriteRun run = WritePictures(output, plan, plan.Problems);
+  if (!run.ManifestWritten) {
+    errors << "Do složky „" << Utf8FromPath(output) << "“ nelze zapisovat: " << run.StopText << "\n";
     return ExitNothingDone;
   }
+  const int written = run.Written;
   out << FormatProblems(plan.Problems, "spusťte znovu s --update")
       << CountedNoun(written, "Zapsán ", "Zapsány ", "Zapsáno ") << Counted(written, "obrázek", "obrázky", "obrázků")
-      << " do „" << Utf8FromPath(output / "obr") << "“.\n\nKontrola hotové sady:\n";
+      << " do „" << Utf8FromPath(output / "obr") << "“.\n";
+  // The rest would fail the same way; the set holds its old pictures, whole.
+  if (!run.StopText.empty()) {
+    errors << run.StopText << "\n";
+    return ExitSomethingLeftOut;
+  }
+  out << "\nKontrola hotové sady:\n";
   const int verdict = CheckSetFolder(output, {}, out, errors);
   return plan.Problems.empty() && verdict == ExitAllLoad ? ExitSetComplete : ExitSomethingLeftOut;
 }
