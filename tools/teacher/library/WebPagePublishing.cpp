@@ -74,11 +74,7 @@ std::string SetListText(const fs::path& target) {
 } // namespace
 
 std::vector<fs::path> DefaultWebPrograms() {
-  std::vector<fs::path> folders;
-  if (const std::optional<fs::path> program = RunningProgramFile()) {
-    folders.push_back(program->parent_path().parent_path() / "share" / "zrnovka" / "web");
-    folders.push_back(program->parent_path() / "web"); // the Windows download's folder
-  }
+  std::vector<fs::path> folders = InstalledBesideProgram("web");
   folders.emplace_back(ZRNOVKA_INSTALLED_WEB_PROGRAM);
   folders.emplace_back(ZRNOVKA_SOURCE_WEB_PROGRAM);
   return folders;
