@@ -43,9 +43,22 @@ QPalette ClassicPalette() {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
   // Application modal: no window of the program takes input while the box is open.
+#ifdef Q_OS_WASM
+  // A page has no nested event loop: the box is left open, the handler ends, and the form
+  // comes back when the box is closed.
+  auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QDialog::finished, [] {
+    if (TApplication* app = TApplication::Instance())
+      app->ReturnToLastShownForm();
+  });
+  box->open();
+#else
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+#endif
 }
 
 } // namespace
@@ -86,6 +99,12 @@ void TApplication::SetErrorReporter(TErrorReporter reporter) { Reporter_ = std::
 void TApplication::ReportError(const std::string& message) {
   if (Reporter_)
     Reporter_(Title_, QString::fromStdString(ErrorReportText(message)));
+  // A box left open (on the web) brings the form back itself once it is closed.
+  if (activeModalWidget() == nullptr)
+    ReturnToLastShownForm();
+}
+
+void TApplication::ReturnToLastShownForm() {
   // Without a window manager nothing brings a window back once the box is gone. When
   // it is the form that was active, it returns as the same one and its activation
   // handler does not run.

@@ -52,6 +52,8 @@ public:
   // Reports the message, then activates the visible form that was shown last (the one
   // that was active before may have been hidden in the meantime).
   void ReportError(const std::string& message);
+  // Activates the visible form that was shown last.
+  void ReturnToLastShownForm();
 
   // Runs f; an exception that leaves it is reported, and the program goes on.
   template <class F> void Guarded(F&& f) {

@@ -2,7 +2,7 @@
 
 #include "FontStandIns.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QInputEvent>
@@ -78,4 +78,18 @@ std::optional<QMargins> TWasmPlatform::AskFrameExtents(QWidget& window) {
   FitPageAround(outer.width(), outer.height());
   QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
   return frame;
+}
+
+// An error box stays open while the program goes on (there is no nested event loop on a
+// page), so a window shown meanwhile goes under it, as it would wait behind it on the
+// desktop, and the box keeps the input.
+void TWasmPlatform::Raise(QWidget& window) {
+  window.raise();
+  if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != &window)
+    box->raise();
+}
+
+void TWasmPlatform::RequestActivation(QWidget& window) {
+  QWidget* box = QApplication::activeModalWidget();
+  (box != nullptr ? box : &window)->activateWindow();
 }

@@ -13,4 +13,6 @@ public:
   std::optional<TInputTime> MarkInputQueuedUntilNow(QWidget& window) override;
   TInputTime InputTime(const QInputEvent& event) override;
   std::optional<QMargins> AskFrameExtents(QWidget& window) override;
+  void Raise(QWidget& window) override;
+  void RequestActivation(QWidget& window) override;
 };

@@ -71,26 +71,52 @@ jpeg_prefix=$prefix
 
 # Qt: Core, Gui, Widgets and the wasm platform, static (the web has no shared libraries),
 # without threads, which a page may only have when its server sends cross-origin isolation
-# headers. Asyncify lets the error box's nested event loop return to the browser and come
-# back. The wasm platform composites with WebGL, so OpenGL stays. Host tools (moc, rcc,
-# uic) are the Linux Qt's.
+# headers. The wasm platform composites with WebGL, so OpenGL stays. Host tools (moc, rcc,
+# uic) are the Linux Qt's. No asyncify: the program's only nested event loop, the error
+# box's, is not one on the web (desktop/Application.cpp), and asyncify made every call
+# slower and the link several times longer. What the windows do not use is left out, which
+# makes a cold build shorter on a small machine: the widgets and dialogs the looks have
+# none of, and the text documents and picture formats they do not show (the splash look's
+# pattern is a BMP). Context
+# menus go too, as a menu would start a nested event loop. (Qt 6.4 does not build without
+# drag and drop; no control of the windows starts a drag.)
+qt_unused=(
+  graphicsview graphicseffect mdiarea dockwidget tabwidget tabbar toolbox splitter calendarwidget
+  datetimeedit dial lcdnumber fontcombobox textedit textbrowser syntaxhighlighter colordialog
+  filedialog fontdialog inputdialog progressdialog errormessage wizard tableview treeview columnview
+  undocommand whatsthis statustip splashscreen sizegrip keysequenceedit spinbox progressbar
+  listwidget tablewidget treewidget formlayout completer fscompleter datawidgetmapper rubberband
+  style_fusion style_stylesheet contextmenu pdf picture movie
+  textodfwriter textmarkdownreader textmarkdownwriter sessionmanager mimetype_database timezone
+  commandlineparser sharedmemory systemsemaphore xmlstream sortfilterproxymodel transposeproxymodel
+  concatenatetablesproxymodel imageformat_ppm imageformat_xbm
+)
+qt_off=()
+for feature in "${qt_unused[@]}"; do qt_off+=("-DFEATURE_$feature=OFF"); done
 fetch_source qt6-base-dev "$cache/source"
 build_library qt "$source_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1 \
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_thread=OFF -DFEATURE_testlib=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_gif=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF "${qt_off[@]}"
 qt_prefix=$prefix
 
 # The project: the program and its pages, warnings as errors like every scripted
 # build. The tests, benches and tools run on the desktop.
 started=$SECONDS
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DZRNOVKA_WEB_PREFIXES="$qt_prefix;$jpeg_prefix" -DZRNOVKA_WERROR=ON -DBUILD_TESTING=OFF -DZRNOVKA_BENCH=OFF \
+# A build folder configured against other libraries (their options changed) is configured
+# afresh: CMake keeps the folders it found them in.
+prefixes="$qt_prefix;$jpeg_prefix"
+fresh=()
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "ZRNOVKA_WEB_PREFIXES:STRING=$prefixes" "$build/CMakeCache.txt"; then
+  fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DZRNOVKA_WEB_PREFIXES:STRING="$prefixes" -DZRNOVKA_WERROR=ON -DBUILD_TESTING=OFF -DZRNOVKA_BENCH=OFF \
   -DZRNOVKA_WEB_SET="$picture_set" -DZRNOVKA_WEB_BENCH=$bench -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
