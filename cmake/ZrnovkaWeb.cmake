@@ -11,14 +11,12 @@ if(_zrnovka_qt_link_options)
   set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${_zrnovka_qt_link_options}")
 endif()
 
-# zrnovka_web_program(target set fonts): makes the program a page's: the files it reads (the
-# picture set's obr and the folder of faces) preloaded into its file system, and the
-# runtime functions Qt's platform calls from JavaScript, and its file system, which the tests
-# change under it.
-function(zrnovka_web_program target set fonts)
-  target_link_options(${target} PRIVATE "SHELL:--preload-file ${set}/obr@/obr" "SHELL:--preload-file ${fonts}@/fonts"
-                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,FS" "SHELL:-s INITIAL_MEMORY=50MB")
-  # The set is data, not sources: a changed picture links the program again.
-  file(GLOB_RECURSE pictures LIST_DIRECTORIES false "${set}/obr/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${pictures})
+# zrnovka_web_program(target fonts): makes the program a page's: the folder of faces
+# preloaded into its file system, and the runtime functions Qt's platform calls from
+# JavaScript, and its file system and run dependencies, through which the page gives it the
+# picture set (packaging/web/start.js) and the tests change the set under it.
+function(zrnovka_web_program target fonts)
+  target_link_options(${target} PRIVATE "SHELL:--preload-file ${fonts}@/fonts"
+                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,FS,addRunDependency,removeRunDependency"
+                      "SHELL:-s INITIAL_MEMORY=50MB")
 endfunction()

@@ -4,6 +4,25 @@
 // scaled down to the page, its proportions kept.
 "use strict";
 
+// The picture set is plain files beside the pages, obr/ as on the desktop, and obr.txt lists
+// them (one path a line, "obr/3/7.jpg"), so that a teacher's set takes the sample set's place
+// by copying files, with nothing built (the teacher's window exports it so). They are put
+// into the program's file system before it starts; one that does not come is missing there
+// as on a disc, and the program says so when it needs it.
+async function loadPictureSet(program) {
+  const listed = await fetch("obr.txt").then(reply => (reply.ok ? reply.text() : ""), () => "");
+  const names = listed.split("\n").map(line => line.trim())
+    .filter(name => name.startsWith("obr/") && !name.split("/").includes(".."));
+  await Promise.all(names.map(async name => {
+    const reply = await fetch(name.split("/").map(encodeURIComponent).join("/")).catch(() => null);
+    if (!reply || !reply.ok)
+      return;
+    const bytes = new Uint8Array(await reply.arrayBuffer());
+    program.FS.mkdirTree(`/${name.slice(0, name.lastIndexOf("/"))}`);
+    program.FS.writeFile(`/${name}`, bytes);
+  }));
+}
+
 function startProgram(program) {
   const canvas = document.getElementById("screen");
   const status = document.getElementById("status");
@@ -44,6 +63,10 @@ function startProgram(program) {
     qtCanvasElements: [canvas],
     thisProgram: program,
     arguments: [],
+    preRun: [started => {
+      started.addRunDependency("picture-set");
+      loadPictureSet(started).finally(() => started.removeRunDependency("picture-set"));
+    }],
     // Called by the program before each window is first placed, while it starts too.
     zrnovkaFitAround(width, height) {
       instance = this;

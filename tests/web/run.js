@@ -9,7 +9,9 @@
 //   typing           the first seed named by type-ahead in the list, then typed with its Czech
 //                    letters into the advanced difficulty's text box: both answers are right;
 //   narrow-page      a page smaller than the windows shows them whole, scaled down, and a
-//                    click finds the button under the pointer.
+//                    click finds the button under the pointer;
+//   set-files        every file the page's obr.txt lists is in the program's file system,
+//                    byte for byte as served.
 // Usage: node run.js SITE LINUX-BUILD SHOTS [SCENARIO...]
 //   SITE         build-web/zrnovka-web
 //   LINUX-BUILD  a Linux build folder, for its e2e_look_geometry
@@ -237,6 +239,28 @@ const scenarios = {
       await lookPage.close();
     }
     log(`the index page links ${looks.join(", ")}; each start page matches its reference`);
+  },
+
+  async "set-files"(browser) {
+    const page = await openLook(browser, "panels");
+    const { listed, differing } = await page.evaluate(async () => {
+      const names = (await (await fetch("obr.txt")).text()).split("\n").filter(name => name !== "");
+      const differing = [];
+      for (const name of names) {
+        const served = new Uint8Array(await (await fetch(name)).arrayBuffer());
+        const loaded = window.zrnovkaProgram.FS.analyzePath(`/${name}`).exists
+          ? window.zrnovkaProgram.FS.readFile(`/${name}`) : new Uint8Array(0);
+        if (served.length !== loaded.length || served.some((byte, i) => byte !== loaded[i]))
+          differing.push(name);
+      }
+      return { listed: names.length, differing };
+    });
+    if (listed === 0)
+      fail("obr.txt lists no files");
+    if (differing.length > 0)
+      fail(`the program does not have these files as served: ${differing.join(", ")}`);
+    log(`the program has all ${listed} files of the set as served`);
+    await page.close();
   },
 
   async "missing-picture"(browser) {
