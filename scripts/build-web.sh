@@ -124,6 +124,11 @@ echo "Built the project for the web in $((SECONDS - started)) s"
 
 site=$build/zrnovka-web
 echo "Web version ($site, playing $picture_set):"
-for file in "$site"/*.wasm "$site"/*.data; do
-  echo "$(stat -c %s "$file") $(gzip -9 -c "$file" | wc -c) $(basename "$file")"
-done | awk '{printf "  %6.1f MB, %5.1f MB gzipped  %s\n", $1 / 1048576, $2 / 1048576, $3}'
+{
+  for file in "$site"/*.wasm "$site"/*.data; do
+    echo "$(stat -c %s "$file") $(gzip -9 -c "$file" | wc -c) $(basename "$file")"
+  done
+  # The set, each file served on its own (a server compresses each, if at all).
+  find "$site/obr" -type f -exec sh -c 'echo "$(stat -c %s "$1") $(gzip -9 -c "$1" | wc -c)"' _ {} \; |
+    awk '{size += $1; packed += $2} END {print size, packed, "obr/ (" NR " files)"}'
+} | awk '{printf "  %6.1f MB, %5.1f MB gzipped  %s %s %s\n", $1 / 1048576, $2 / 1048576, $3, $4, $5}'

@@ -4,23 +4,38 @@
 // scaled down to the page, its proportions kept.
 "use strict";
 
-// The picture set is plain files beside the pages, obr/ as on the desktop, and obr.txt lists
-// them (one path a line, "obr/3/7.jpg"), so that a teacher's set takes the sample set's place
-// by copying files, with nothing built (the teacher's window exports it so). They are put
-// into the program's file system before it starts; one that does not come is missing there
-// as on a disc, and the program says so when it needs it.
-async function loadPictureSet(program) {
-  const listed = await fetch("obr.txt").then(reply => (reply.ok ? reply.text() : ""), () => "");
-  const names = listed.split("\n").map(line => line.trim())
-    .filter(name => name.startsWith("obr/") && !name.split("/").includes(".."));
-  await Promise.all(names.map(async name => {
-    const reply = await fetch(name.split("/").map(encodeURIComponent).join("/")).catch(() => null);
-    if (!reply || !reply.ok)
-      return;
-    const bytes = new Uint8Array(await reply.arrayBuffer());
+// The picture set is obr/ beside the pages as on the desktop, and the same files in one, obr.dat,
+// one after another in the order obr.txt lists them ("obr/3/7.jpg 48213": a path and its
+// size a line), which a page fetches in one go while the program itself downloads. A
+// teacher's set takes the sample set's place by copying files, with nothing built (the
+// teacher's window exports it so). The files go into the program's file system before it
+// starts; one that does not come is missing there as on a disc, and the program says so when
+// it needs it.
+async function fetchPictureSet() {
+  const [listed, bundle] = await Promise.all([
+    fetch("obr.txt").then(reply => (reply.ok ? reply.text() : ""), () => ""),
+    fetch("obr.dat").then(reply => (reply.ok ? reply.arrayBuffer() : new ArrayBuffer(0)), () => new ArrayBuffer(0)),
+  ]);
+  const bytes = new Uint8Array(bundle);
+  const files = [];
+  let offset = 0;
+  for (const line of listed.split("\n")) {
+    const [name, size] = line.trim().split(" ");
+    const length = Number(size);
+    if (!name || !Number.isInteger(length) || length < 0)
+      continue;
+    if (name.startsWith("obr/") && !name.split("/").includes("..") && offset + length <= bytes.length)
+      files.push([name, bytes.subarray(offset, offset + length)]);
+    offset += length;
+  }
+  return files;
+}
+
+function putPictureSet(program, files) {
+  for (const [name, bytes] of files) {
     program.FS.mkdirTree(`/${name.slice(0, name.lastIndexOf("/"))}`);
     program.FS.writeFile(`/${name}`, bytes);
-  }));
+  }
 }
 
 function startProgram(program) {
@@ -59,13 +74,15 @@ function startProgram(program) {
   fit();
   window.addEventListener("resize", fit);
 
+  const pictureSet = fetchPictureSet();
   createQtAppInstance({
     qtCanvasElements: [canvas],
     thisProgram: program,
     arguments: [],
     preRun: [started => {
       started.addRunDependency("picture-set");
-      loadPictureSet(started).finally(() => started.removeRunDependency("picture-set"));
+      pictureSet.then(files => putPictureSet(started, files))
+        .finally(() => started.removeRunDependency("picture-set"));
     }],
     // Called by the program before each window is first placed, while it starts too.
     zrnovkaFitAround(width, height) {

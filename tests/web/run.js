@@ -11,7 +11,7 @@
 //   narrow-page      a page smaller than the windows shows them whole, scaled down, and a
 //                    click finds the button under the pointer;
 //   set-files        every file the page's obr.txt lists is in the program's file system,
-//                    byte for byte as served.
+//                    byte for byte as served in obr/ (the page loads them from obr.dat).
 // Usage: node run.js SITE LINUX-BUILD SHOTS [SCENARIO...]
 //   SITE         build-web/zrnovka-web
 //   LINUX-BUILD  a Linux build folder, for its e2e_look_geometry
@@ -244,7 +244,8 @@ const scenarios = {
   async "set-files"(browser) {
     const page = await openLook(browser, "panels");
     const { listed, differing } = await page.evaluate(async () => {
-      const names = (await (await fetch("obr.txt")).text()).split("\n").filter(name => name !== "");
+      const names = (await (await fetch("obr.txt")).text()).split("\n").map(line => line.split(" ")[0])
+        .filter(name => name !== "");
       const differing = [];
       for (const name of names) {
         const served = new Uint8Array(await (await fetch(name)).arrayBuffer());

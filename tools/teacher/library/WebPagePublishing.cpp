@@ -27,7 +27,7 @@ std::vector<std::string> ProgramFileNames(const fs::path& webProgram, std::error
   for (auto entry = fs::recursive_directory_iterator(webProgram, error); !error && entry != fs::end(entry);
        entry.increment(error)) {
     const std::string name = Utf8FromPath(fs::path(entry->path().lexically_relative(webProgram).generic_u8string()));
-    if (name == "obr" || name == WebSetList) {
+    if (name == "obr" || name == WebSetList || name == WebSetBundle) {
       entry.disable_recursion_pending();
       continue;
     }
@@ -60,15 +60,28 @@ std::string CopyProgram(const fs::path& webProgram, const fs::path& target) {
   return "";
 }
 
+struct TSetBundle {
+  std::string List;
+  std::vector<std::uint8_t> Bytes;
+  std::string Failure; // Czech; empty when every file was read
+};
+
 // The set's files that are in target, which the pages are to load.
-std::string SetListText(const fs::path& target) {
-  std::string text;
+TSetBundle BundleOfSet(const fs::path& target) {
+  TSetBundle bundle;
   for (const std::string& name : SetFileNames()) {
     std::error_code unknown;
-    if (name.starts_with("obr/") && fs::is_regular_file(target / PathFromUtf8(name), unknown))
-      text += name + "\n";
+    if (!name.starts_with("obr/") || !fs::is_regular_file(target / PathFromUtf8(name), unknown))
+      continue;
+    const TFileStart file = ReadFileStart(target / PathFromUtf8(name), LargestSetFile);
+    if (!file.WholeFile || file.Error) {
+      bundle.Failure = "Zapsaný soubor „" + name + "“ nelze přečíst celý.";
+      return bundle;
+    }
+    bundle.List += name + " " + std::to_string(file.Bytes.size()) + "\n";
+    bundle.Bytes.insert(bundle.Bytes.end(), file.Bytes.begin(), file.Bytes.end());
   }
-  return text;
+  return bundle;
 }
 
 } // namespace
@@ -106,10 +119,14 @@ TPublishResult PublishSetAsWebPage(const fs::path& set, const fs::path& webProgr
   result = PublishSetToFolder(set, target);
   if (!result.Copied)
     return result;
-  const std::string list = SetListText(target);
+  const TSetBundle bundle = BundleOfSet(target);
   TSetWriter writer(target, "zveřejnění webové stránky");
-  if (!writer.Write(WebSetList, std::span(reinterpret_cast<const std::uint8_t*>(list.data()), list.size()))
-           .Succeeded()) {
+  const auto list = std::span(reinterpret_cast<const std::uint8_t*>(bundle.List.data()), bundle.List.size());
+  if (!bundle.Failure.empty()) {
+    result.Copied = false;
+    result.Message = bundle.Failure;
+  } else if (!writer.Write(WebSetBundle, bundle.Bytes).Succeeded() || !writer.Write(WebSetList, list).Succeeded()) {
+    writer.PutBack();
     result.Copied = false;
     result.Message = writer.Failure();
   }

@@ -1,9 +1,9 @@
 #pragma once
 // Publishing a teacher's set as a web page: the web version's folder of static files
 // (scripts/build-web.sh builds it) copied with the teacher's set in place of the sample set,
-// ready to copy to the school's web space. The pages load the set as files: obr as on the
-// desktop, and WebSetList naming them (packaging/web/start.js reads it). Blocks until done:
-// call it off the window's thread.
+// ready to copy to the school's web space. The set is there as obr, as on the desktop, and
+// again in one file, WebSetBundle, which a page fetches in one go (packaging/web/start.js
+// reads the two). Blocks until done: call it off the window's thread.
 
 #include "tools/teacher/library/SetPublishing.h"
 
@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
-// The list of the set's files beside the pages, one path a line ("obr/3/7.jpg").
+// The set's files one after another, and their list in that order, a path and its size a
+// line ("obr/3/7.jpg 48213").
+constexpr const char* const WebSetBundle = "obr.dat";
 constexpr const char* const WebSetList = "obr.txt";
 
 // In order: the web version installed beside this program (<prefix>/share/zrnovka/web next
@@ -24,6 +26,6 @@ std::optional<std::filesystem::path> FindWebProgram(const std::vector<std::files
 
 // The program's files (all of webProgram but its set) and the set's files (as
 // PublishSetToFolder copies them, the checker's verdict on the copy included) into target,
-// then the list of the set's files there. Whatever else target holds stays.
+// then the bundle and the list of the set's files there. Whatever else target holds stays.
 TPublishResult PublishSetAsWebPage(const std::filesystem::path& set, const std::filesystem::path& webProgram,
                                    const std::filesystem::path& target);

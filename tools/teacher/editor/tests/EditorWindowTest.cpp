@@ -527,6 +527,7 @@ void EditorWindowTest::PublishingAsAWebPageCopiesTheWebVersionWithTheSet() {
   QVERIFY(fs::exists(page / "index.html") && fs::exists(page / "seedquiz-web.wasm"));
   const std::string list = FilesBelow(page).at("obr.txt");
   QCOMPARE(std::count(list.begin(), list.end(), '\n'), std::ptrdiff_t(FilesBelow(open.Set / "obr").size()));
+  QVERIFY(fs::exists(page / "obr.dat"));
 
   open.Answers->ReportVerdict.clear();
   const fs::path nowhere = open.Scratch.Path() / "nowhere";

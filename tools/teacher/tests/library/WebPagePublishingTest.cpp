@@ -1,5 +1,5 @@
 // Publishing a set as a web page: the web version's files and the teacher's set land in the
-// folder, the pages' list names the teacher's pictures and not the sample set's, and a folder
+// folder, the pages' bundle holds the teacher's pictures and not the sample set's, and a folder
 // that is not the web version is not taken for it.
 
 #include "tools/teacher/library/WebPagePublishing.h"
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -29,18 +28,24 @@ void WriteWebProgram(const TScratchFolder& web) {
   web.Write("fonts/face.ttf", {'f'});
   web.Write("obr/0/0.jpg", {'s', 'a', 'm', 'p', 'l', 'e'});
   web.Write("obr/poznamka.txt", {'n'});
-  web.Write(WebSetList, {'o', 'b', 'r', '/', '0', '/', '0', '.', 'j', 'p', 'g', '\n'});
+  web.Write(WebSetList, {'o', 'b', 'r', '/', '0', '/', '0', '.', 'j', 'p', 'g', ' ', '6', '\n'});
+  web.Write(WebSetBundle, {'s', 'a', 'm', 'p', 'l', 'e'});
 }
 
-std::set<std::string> ListedFiles(const fs::path& page) {
-  std::istringstream list(FilesBelow(page).at(WebSetList));
-  std::set<std::string> names;
-  for (std::string line; std::getline(list, line);)
-    names.insert(line);
-  return names;
+// The files the page's list names, each with its bytes cut from the bundle by the sizes listed.
+std::map<std::string, std::string> BundledFiles(const fs::path& page) {
+  const std::map<std::string, std::string> written = FilesBelow(page);
+  std::istringstream list(written.at(WebSetList));
+  const std::string& bundle = written.at(WebSetBundle);
+  std::map<std::string, std::string> files;
+  std::size_t offset = 0;
+  for (std::string name, size; list >> name >> size; offset += std::stoul(size))
+    files.emplace(name.substr(4), bundle.substr(offset, std::stoul(size)));
+  EXPECT_EQ(offset, bundle.size()) << "the bundle holds no more than its list names";
+  return files;
 }
 
-TEST(WebPagePublishingTest, TheProgramAndTheTeachersSetArriveAndTheListNamesTheSetsPictures) {
+TEST(WebPagePublishingTest, TheProgramAndTheTeachersSetArriveAndTheBundleHoldsTheSetsPictures) {
   const TScratchFolder web;
   WriteWebProgram(web);
   const TScratchFolder set;
@@ -64,11 +69,7 @@ TEST(WebPagePublishingTest, TheProgramAndTheTeachersSetArriveAndTheListNamesTheS
     EXPECT_EQ(written.at(program), FilesBelow(web.Path()).at(program)) << program;
   EXPECT_EQ(FilesBelow(page / "obr"), FilesBelow(set.Path() / "obr")) << "the sample set's files stay behind";
   EXPECT_TRUE(written.contains("skola.html"));
-  std::set<std::string> expected;
-  for (const TNeededPicture& picture : PicturesAGameNeeds())
-    if (picture.Path != lacking)
-      expected.insert(picture.Path);
-  EXPECT_EQ(ListedFiles(page), expected);
+  EXPECT_EQ(BundledFiles(page), FilesBelow(set.Path() / "obr")) << "the bundle holds the set's files, each whole";
 }
 
 TEST(WebPagePublishingTest, NoSetOrTheWebVersionsOwnFolderIsRefusedWithoutWriting) {
