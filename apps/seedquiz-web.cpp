@@ -1,6 +1,6 @@
-#include "Looks.h"
-#include "Program.h"
-#include "ProgramName.h"
+#include "desktop/forms/ProgramName.h"
+#include "layouts/Looks.h"
+#include "windows/Program.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "BenchOptions.h"
+#include "bench/BenchOptions.h"
 
-#include "PictureSets.h"
+#include "bench/PictureSets.h"
 
 #include <algorithm>
 #include <cstdio>

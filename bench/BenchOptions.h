@@ -3,7 +3,7 @@
 //   [--rounds=N] [--look=LOOK|all] [--no-memory] [set ...]
 // Sets: sample, 12mp, 24mp, 48mp (all when none is named).
 
-#include "LookBoxes.h"
+#include "layouts/LookBoxes.h"
 
 #include <string>
 #include <vector>

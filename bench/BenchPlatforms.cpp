@@ -1,7 +1,7 @@
-#include "BenchPlatforms.h"
+#include "bench/BenchPlatforms.h"
 
-#include "DisplayServers.h"
-#include "ProbeRun.h"
+#include "bench/DisplayServers.h"
+#include "bench/ProbeRun.h"
 
 #include <QString>
 #include <QtGlobal>

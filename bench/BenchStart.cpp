@@ -1,6 +1,6 @@
-#include "BenchStart.h"
+#include "bench/BenchStart.h"
 
-#include "DisplayServers.h"
+#include "bench/DisplayServers.h"
 
 #include <QByteArray>
 #include <QtGlobal>

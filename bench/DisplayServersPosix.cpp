@@ -1,4 +1,4 @@
-#include "DisplayServers.h"
+#include "bench/DisplayServers.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,9 +1,9 @@
-#include "HeadlessProgram.h"
+#include "bench/HeadlessProgram.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "SeedCatalogue.h"
-#include "WaitActive.h"
+#include "core/SeedCatalogue.h"
+#include "desktop/forms/Application.h"
+#include "desktop/forms/Form.h"
+#include "tests/support/WaitActive.h"
 
 #include <QCoreApplication>
 

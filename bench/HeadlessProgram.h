@@ -2,8 +2,8 @@
 // Both windows of a look, played from code the way a player plays them, for measuring.
 // A picture that fails to load stops the measurement: figures of a broken run mean nothing.
 
-#include "Looks.h"
-#include "ProgramWindows.h"
+#include "layouts/Looks.h"
+#include "windows/ProgramWindows.h"
 
 // Set before the windows exist, so a failure while they are built stops the run too.
 class TStopOnErrorReport {

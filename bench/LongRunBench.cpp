@@ -8,13 +8,13 @@
 //                                               (200 games; sample and 12mp)
 // Prints whether memory stayed flat; it never fails on it.
 
-#include "Application.h"
-#include "BenchPlatforms.h"
-#include "BenchStart.h"
-#include "HeadlessProgram.h"
-#include "PictureSets.h"
-#include "ProcessMemory.h"
-#include "SeedCatalogue.h"
+#include "bench/BenchPlatforms.h"
+#include "bench/BenchStart.h"
+#include "bench/HeadlessProgram.h"
+#include "bench/PictureSets.h"
+#include "bench/ProcessMemory.h"
+#include "core/SeedCatalogue.h"
+#include "desktop/forms/Application.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "PhotographLikeJpeg.h"
+#include "bench/PhotographLikeJpeg.h"
 
-#include "JpegWriter.h"
+#include "jpegkit/JpegWriter.h"
 
 #include <algorithm>
 #include <cmath>

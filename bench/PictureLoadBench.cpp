@@ -7,15 +7,15 @@
 // Prints whether ours is within 1.1x the floor and as fast as fair Qt per box; it never
 // fails on them.
 
-#include "Application.h"
-#include "BenchOptions.h"
-#include "BenchStart.h"
-#include "HeadlessProgram.h"
-#include "LookBoxes.h"
-#include "PictureSets.h"
-#include "PictureStage.h"
-#include "SeedCatalogue.h"
-#include "WayComparison.h"
+#include "bench/BenchOptions.h"
+#include "bench/BenchStart.h"
+#include "bench/HeadlessProgram.h"
+#include "bench/PictureSets.h"
+#include "bench/PictureStage.h"
+#include "bench/WayComparison.h"
+#include "core/SeedCatalogue.h"
+#include "desktop/forms/Application.h"
+#include "layouts/LookBoxes.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
-#include "PictureSets.h"
+#include "bench/PictureSets.h"
 
-#include "JpegWriter.h"
-#include "PhotographLikeJpeg.h"
-#include "SeedCatalogue.h"
-#include "SeedPictures.h"
-#include "Utf8Path.h"
+#include "bench/PhotographLikeJpeg.h"
+#include "core/SeedCatalogue.h"
+#include "core/SeedPictures.h"
+#include "core/Utf8Path.h"
+#include "jpegkit/JpegWriter.h"
 
 #include <array>
 #include <cstdio>

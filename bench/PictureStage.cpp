@@ -1,7 +1,7 @@
-#include "PictureStage.h"
+#include "bench/PictureStage.h"
 
-#include "LookBoxes.h"
-#include "ReferenceLoaders.h"
+#include "bench/ReferenceLoaders.h"
+#include "layouts/LookBoxes.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,8 +4,8 @@
 // boxes of the same rows put in place of the real ones. A round that leaves a box unpainted
 // throws: its figure would mean nothing.
 
-#include "HeadlessProgram.h"
-#include "Looks.h"
+#include "bench/HeadlessProgram.h"
+#include "layouts/Looks.h"
 
 #include <array>
 #include <memory>

@@ -12,15 +12,15 @@
 // pays for loading the font database, which a blank window never does. The minimal program
 // gets the program's settings for the window system's client; "-qt" leaves Qt's own.
 
-#include "Application.h"
-#include "HeadlessProgram.h"
-#include "LookBoxes.h"
-#include "PictureBox.h"
-#include "Platform.h"
-#include "ProbeRun.h"
-#include "ProcessMemory.h"
-#include "Program.h"
-#include "ProgramIdentity.h"
+#include "bench/HeadlessProgram.h"
+#include "bench/ProbeRun.h"
+#include "bench/ProcessMemory.h"
+#include "desktop/controls/PictureBox.h"
+#include "desktop/forms/Application.h"
+#include "desktop/platforms/Platform.h"
+#include "layouts/LookBoxes.h"
+#include "windows/Program.h"
+#include "windows/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QDir>

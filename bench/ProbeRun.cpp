@@ -1,4 +1,4 @@
-#include "ProbeRun.h"
+#include "bench/ProbeRun.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

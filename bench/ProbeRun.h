@@ -1,7 +1,7 @@
 #pragma once
 // Runs zrnovka_probe in a fresh process and reads the one number it prints.
 
-#include "DisplayServers.h"
+#include "bench/DisplayServers.h"
 
 #include <optional>
 #include <string>

@@ -8,16 +8,16 @@
 //                          [sample|12mp|24mp|48mp ...]
 // Prints whether the targets are met; it never fails on them.
 
-#include "Application.h"
-#include "BenchOptions.h"
-#include "BenchPlatforms.h"
-#include "BenchStart.h"
-#include "HeadlessProgram.h"
-#include "PictureSets.h"
-#include "PictureStage.h"
-#include "ProbeRun.h"
-#include "SeedCatalogue.h"
-#include "WayComparison.h"
+#include "bench/BenchOptions.h"
+#include "bench/BenchPlatforms.h"
+#include "bench/BenchStart.h"
+#include "bench/HeadlessProgram.h"
+#include "bench/PictureSets.h"
+#include "bench/PictureStage.h"
+#include "bench/ProbeRun.h"
+#include "bench/WayComparison.h"
+#include "core/SeedCatalogue.h"
+#include "desktop/forms/Application.h"
 
 #include <QDir>
 

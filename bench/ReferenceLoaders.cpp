@@ -1,6 +1,6 @@
-#include "ReferenceLoaders.h"
+#include "bench/ReferenceLoaders.h"
 
-#include "DisplayGeometry.h"
+#include "core/DisplayGeometry.h"
 
 #include <QImageReader>
 

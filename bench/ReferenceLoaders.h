@@ -10,7 +10,7 @@
 // Each throws std::runtime_error when it cannot load the picture. They draw one pixel per
 // device pixel, as the offscreen platform the benches run on does.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 #include <QImage>
 #include <QPixmap>

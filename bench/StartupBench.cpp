@@ -6,10 +6,10 @@
 //
 //   startup_bench [--platform=NAME,...|all] [runs]     (platform: QT_QPA_PLATFORM, offscreen when unset)
 
-#include "BenchPlatforms.h"
-#include "BenchStart.h"
-#include "DisplayServers.h"
-#include "ProbeRun.h"
+#include "bench/BenchPlatforms.h"
+#include "bench/BenchStart.h"
+#include "bench/DisplayServers.h"
+#include "bench/ProbeRun.h"
 
 #include <algorithm>
 #include <cstdio>

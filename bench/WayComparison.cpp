@@ -1,4 +1,4 @@
-#include "WayComparison.h"
+#include "bench/WayComparison.h"
 
 #include <cstdio>
 #include <fstream>

@@ -2,8 +2,8 @@
 // One piece of work (some pictures of a question, from their files to painted boxes) done
 // the four ways in interleaved rounds, and the table of what each way took.
 
-#include "PictureStage.h"
-#include "RoundFigures.h"
+#include "bench/PictureStage.h"
+#include "bench/RoundFigures.h"
 
 #include <array>
 #include <functional>

@@ -23,19 +23,30 @@ function(zrnovka_scaled_timeout variable seconds)
   set(${variable} ${scaled} PARENT_SCOPE)
 endfunction()
 
-# zrnovka_add_test(<name> [QT] [TIMEOUT <seconds>] SOURCES <file>... [LIBRARIES <library>...])
+# zrnovka_add_test(<name> [QT [ON_DISPLAY]] [TIMEOUT <seconds>] SOURCES <file>... [LIBRARIES <library>...])
 # One test executable with the shared test support. A GoogleTest suite registers each of its
 # cases with CTest; a Qt Test suite (QT) runs as one test, on the offscreen platform with
-# fixed fonts and no desktop settings, so pictures of windows are repeatable.
+# fixed fonts and no desktop settings, so pictures of windows are repeatable, or with
+# ON_DISPLAY on the platform's own window system, on the display the run gives. Every test
+# it registers carries the label <name>, so `ctest -L` picks a suite's tests by the target
+# that runs them (scripts/sanitize.sh <target>).
 function(zrnovka_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "TIMEOUT" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT;ON_DISPLAY" "TIMEOUT" "SOURCES;LIBRARIES")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zrnovka_test_support ${ARG_LIBRARIES})
+  set(properties LABELS ${name})
+  if(ARG_TIMEOUT)
+    zrnovka_scaled_timeout(timeout ${ARG_TIMEOUT})
+    list(APPEND properties TIMEOUT ${timeout})
+  endif()
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    if(WIN32)
+    set_tests_properties(${name} PROPERTIES ${properties})
+    if(ARG_ON_DISPLAY)
+      # A static Qt on Windows links its windows platform, which draws on Wine's display.
+    elseif(WIN32)
       # A static Qt links only the windows platform unless told; Wine hands a Windows
       # program its QT_ variables only when they are named WINEQT_.
       qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
@@ -43,10 +54,6 @@ function(zrnovka_add_test name)
                            "WINEQT_QPA_PLATFORM=offscreen;WINEQT_QPA_FONTDIR=Z:${ZRNOVKA_TEST_FONT_DIR}")
     else()
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=")
-    endif()
-    if(ARG_TIMEOUT)
-      zrnovka_scaled_timeout(timeout ${ARG_TIMEOUT})
-      set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
     endif()
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
@@ -56,11 +63,6 @@ function(zrnovka_add_test name)
     if(CMAKE_CROSSCOMPILING)
       set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
     endif()
-    if(ARG_TIMEOUT)
-      zrnovka_scaled_timeout(timeout ${ARG_TIMEOUT})
-      gtest_discover_tests(${name} ${discovery} PROPERTIES TIMEOUT ${timeout})
-    else()
-      gtest_discover_tests(${name} ${discovery})
-    endif()
+    gtest_discover_tests(${name} ${discovery} PROPERTIES ${properties})
   endif()
 endfunction()

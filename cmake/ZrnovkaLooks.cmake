@@ -4,18 +4,14 @@ include(${PROJECT_SOURCE_DIR}/layouts/Looks.cmake)
 
 # zrnovka_look(look): sets, for that look, LOOK (its name), PROGRAM (seedquiz-<look>),
 # APP_ID (the id its desktop entry, its metadata and its Windows shortcut carry, and the
-# program gives itself: cz.zrnovka.seedquiz_<look>), LOOK_ACCESSOR (the C++ function that
-# returns its definitions, <Look>Look) and what its Look.cmake sets: LOOK_PICTURES
-# (embedded, relative to its folder), LOOK_NAME and LOOK_DESCRIPTION in English and, with
-# _CS, in Czech.
+# program gives itself: cz.zrnovka.seedquiz_<look>) and what its Look.cmake sets:
+# LOOK_SOURCES (its definitions, relative to its folder), LOOK_PICTURES (embedded, relative
+# to its folder), LOOK_NAME and LOOK_DESCRIPTION in English and, with _CS, in Czech.
 macro(zrnovka_look look)
   set(LOOK ${look})
   set(PROGRAM seedquiz-${look})
   string(REPLACE "-" "_" APP_ID ${ZRNOVKA_APP_ID_PREFIX}.${PROGRAM}) # AppStream ids take no hyphens
-  string(SUBSTRING ${look} 0 1 _zrnovka_initial)
-  string(SUBSTRING ${look} 1 -1 _zrnovka_rest)
-  string(TOUPPER ${_zrnovka_initial} _zrnovka_initial)
-  set(LOOK_ACCESSOR ${_zrnovka_initial}${_zrnovka_rest}Look)
+  set(LOOK_SOURCES)
   set(LOOK_PICTURES)
   include(${PROJECT_SOURCE_DIR}/layouts/${look}/Look.cmake)
 endmacro()

@@ -1,4 +1,4 @@
-#include "DisplayGeometry.h"
+#include "core/DisplayGeometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ErrorReportText.h"
+#include "core/ErrorReportText.h"
 
 std::string ErrorReportText(std::string message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

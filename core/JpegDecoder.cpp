@@ -1,11 +1,11 @@
 // libjpeg-turbo through its libjpeg API.
 
-#include "JpegDecoder.h"
+#include "core/JpegDecoder.h"
 
-#include "JpegMemoryLimit.h"
-#include "JpegScale.h"
-#include "JpegWorkBudget.h"
-#include "PictureError.h"
+#include "core/JpegMemoryLimit.h"
+#include "core/JpegScale.h"
+#include "core/JpegWorkBudget.h"
+#include "core/PictureError.h"
 
 #include <jerror.h>
 
@@ -44,7 +44,7 @@ struct TDecompressGuard {
 
 } // namespace
 
-TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPartFor) {
+TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPartFor, std::uint64_t* workDone) {
   // Everything with a destructor exists before setjmp: a longjmp back here must not skip
   // any destructor, and the throw below then leaves this frame the ordinary way.
   TDecodedPicture picture;
@@ -56,7 +56,8 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   TDecompressGuard guard{info};
 
   if (setjmp(errors.Escape)) {
-    RecordJpegWork(work);
+    if (workDone != nullptr)
+      *workDone = work.Done;
     throw TPictureError(JpegErrorText(errors.Manager.msg_code));
   }
 
@@ -129,6 +130,7 @@ TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPa
   // damaged tail must not throw away a picture that decoded.
   picture.DataEnded = errors.DataEnded;
   picture.Corrupt = errors.Corrupt;
-  RecordJpegWork(work);
+  if (workDone != nullptr)
+    *workDone = work.Done;
   return picture;
 }

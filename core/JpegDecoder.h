@@ -1,9 +1,13 @@
 #pragma once
 // The one decoding routine behind DecodeJpeg and LoadPictureFile.
 
-#include "DecodedPicture.h"
-#include "JpegSource.h"
-#include "ShownPart.h"
+#include "core/DecodedPicture.h"
+#include "core/JpegSource.h"
+#include "core/ShownPart.h"
+
+#include <cstdint>
 
 // Decodes what the request shows of the picture that source holds. Throws TPictureError.
-TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPart);
+// workDone, when given, receives the work counted against the budget (JpegWorkBudget.h),
+// whether the picture decoded or was refused.
+TDecodedPicture DecodeJpegFrom(TJpegSource& source, const TShownPartFor& shownPart, std::uint64_t* workDone = nullptr);

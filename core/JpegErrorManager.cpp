@@ -1,6 +1,6 @@
-#include "JpegErrorManager.h"
+#include "core/JpegErrorManager.h"
 
-#include "PictureError.h"
+#include "core/PictureError.h"
 
 #include <jerror.h>
 

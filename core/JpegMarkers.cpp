@@ -1,4 +1,4 @@
-#include "JpegMarkers.h"
+#include "core/JpegMarkers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "JpegMemoryLimit.h"
+#include "core/JpegMemoryLimit.h"
 
-#include "CeilDiv.h"
+#include "core/CeilDiv.h"
 
 #include <jerror.h>
 

@@ -4,7 +4,7 @@
 // about 300 MB of them, so that is what the bound admits; anything beyond it is
 // refused with libjpeg's "out of memory" error instead of being allocated.
 
-#include "JpegErrorManager.h"
+#include "core/JpegErrorManager.h"
 
 #include <cstddef>
 

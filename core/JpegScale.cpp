@@ -1,6 +1,6 @@
-#include "JpegScale.h"
+#include "core/JpegScale.h"
 
-#include "CeilDiv.h"
+#include "core/CeilDiv.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How much a JPEG picture is reduced while it is decoded for the size it is drawn at.
 
-#include "DisplayGeometry.h"
+#include "core/DisplayGeometry.h"
 
 // The size libjpeg produces for one dimension at scale numerator/8.
 int ScaledDimension(int nominal, int numerator);

@@ -1,4 +1,4 @@
-#include "JpegSource.h"
+#include "core/JpegSource.h"
 
 #include <jerror.h>
 

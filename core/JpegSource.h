@@ -3,8 +3,8 @@
 // in large pieces. Both end the same way: no data at all is libjpeg's "empty input"
 // error, data that breaks off is a warning and an end-of-image marker.
 
-#include "JpegErrorManager.h"
-#include "ReadOnlyFile.h"
+#include "core/JpegErrorManager.h"
+#include "core/ReadOnlyFile.h"
 
 #include <cstddef>
 #include <cstdint>

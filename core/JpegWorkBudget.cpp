@@ -1,6 +1,6 @@
-#include "JpegWorkBudget.h"
+#include "core/JpegWorkBudget.h"
 
-#include "CeilDiv.h"
+#include "core/CeilDiv.h"
 
 #include <jerror.h>
 
@@ -15,8 +15,6 @@ constexpr std::uint64_t RestartWeight = 16;
 // An arithmetic-coded block of a file that claims more than it holds costs about twice a
 // Huffman-coded one. No camera writes arithmetic coding, so this costs no photograph.
 std::uint64_t BlockWeight(const jpeg_decompress_struct& info) { return info.arith_code ? 2 : 1; }
-
-thread_local std::uint64_t LastWork = 0;
 
 std::uint64_t RestartsAmong(const jpeg_decompress_struct& info, std::uint64_t mcus) {
   return info.restart_interval == 0 ? 0 : CeilDiv(mcus, std::uint64_t{info.restart_interval});
@@ -62,7 +60,3 @@ void ChargeSingleScanRows(jpeg_decompress_struct& info, TJpegWork& work, unsigne
   const std::uint64_t mcus = mcuRows * mcusPerRow;
   Charge(info, work, mcus * blocksPerMcu * BlockWeight(info) + RestartWeight * RestartsAmong(info, mcus));
 }
-
-std::uint64_t LastJpegWork() { return LastWork; }
-
-void RecordJpegWork(const TJpegWork& work) { LastWork = work.Done; }

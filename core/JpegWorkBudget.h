@@ -6,7 +6,7 @@
 // scans, the first included, plus a weight for each restart interval; past the budget
 // the picture is refused with "JPEG error" for an image too big.
 
-#include "JpegErrorManager.h"
+#include "core/JpegErrorManager.h"
 
 #include <cstdint>
 
@@ -28,7 +28,3 @@ void CountJpegWork(jpeg_decompress_struct& info, TJpegWork& work);
 // A single-scan file is decoded as its rows are asked for: the work up to output row
 // lastRow (at the chosen scale) is known before any of it is done, and charged at once.
 void ChargeSingleScanRows(jpeg_decompress_struct& info, TJpegWork& work, unsigned lastRow);
-
-// The work of the last picture decoded on this thread, refused or not.
-std::uint64_t LastJpegWork();
-void RecordJpegWork(const TJpegWork& work);

@@ -1,11 +1,11 @@
 // The one decoder fed from a file or from memory. Only a regular file is opened for reading,
 // and it is streamed into the decoder, so its size needs no bound of its own.
 
-#include "PictureFile.h"
-#include "CaseInsensitiveName.h"
-#include "JpegDecoder.h"
-#include "PictureError.h"
-#include "ReadOnlyFile.h"
+#include "core/PictureFile.h"
+#include "core/CaseInsensitiveName.h"
+#include "core/JpegDecoder.h"
+#include "core/PictureError.h"
+#include "core/ReadOnlyFile.h"
 
 namespace {
 

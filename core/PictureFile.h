@@ -2,8 +2,8 @@
 // Reading pictures: from a file of the picture set, or from bytes embedded in the
 // program. Failures throw TPictureError with the message the player sees.
 
-#include "DecodedPicture.h"
-#include "ShownPart.h"
+#include "core/DecodedPicture.h"
+#include "core/ShownPart.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "QuizGame.h"
+#include "core/QuizGame.h"
 
-#include "SeedCatalogue.h"
+#include "core/SeedCatalogue.h"
 
 #include <algorithm>
 

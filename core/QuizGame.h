@@ -2,8 +2,8 @@
 // One game of 39 questions and what each press of the confirm button does.
 // The state lives in the confirm button's caption, read back through the view.
 
-#include "QuizView.h"
-#include "RandomSource.h"
+#include "core/QuizView.h"
+#include "core/RandomSource.h"
 
 #include <array>
 #include <cstdint>

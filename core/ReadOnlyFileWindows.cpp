@@ -1,4 +1,4 @@
-#include "ReadOnlyFile.h"
+#include "core/ReadOnlyFile.h"
 
 #include <windows.h>
 

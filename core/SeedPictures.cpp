@@ -1,6 +1,6 @@
-#include "SeedPictures.h"
+#include "core/SeedPictures.h"
 
-#include "SeedCatalogue.h"
+#include "core/SeedCatalogue.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 // Which file each of a seed's four pictures comes from, and loading them.
 
-#include "PictureSlot.h"
+#include "core/PictureSlot.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ShownPart.h"
+#include "core/ShownPart.h"
 
-#include "CeilDiv.h"
+#include "core/CeilDiv.h"
 
 #include <algorithm>
 #include <cmath>

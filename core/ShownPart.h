@@ -4,7 +4,7 @@
 // pixels) that lands inside the box. The decoder decodes no more than that, and the box
 // draws exactly that; both map it onto the picture as decoded with ScaledPart.
 
-#include "DisplayGeometry.h"
+#include "core/DisplayGeometry.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // the fuzzer only ever reads copies of them.
 //   make_seed_corpus <folder>
 
-#include "JpegWriter.h"
+#include "jpegkit/JpegWriter.h"
 
 #include <cstdint>
 #include <cstdlib>

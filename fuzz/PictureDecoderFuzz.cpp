@@ -5,8 +5,8 @@
 // acceptable failure; any other exception, a crash, a sanitizer report, a hang, a leak or
 // a file read that differs from the memory one is a finding.
 
-#include "PictureError.h"
-#include "PictureFile.h"
+#include "core/PictureError.h"
+#include "core/PictureFile.h"
 
 #include <algorithm>
 #include <cstddef>

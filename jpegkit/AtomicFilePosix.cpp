@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "jpegkit/AtomicFile.h"
 
-#include "Utf8Path.h"
+#include "core/Utf8Path.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
-#include "JpegWriter.h"
+#include "jpegkit/JpegWriter.h"
 
-#include "AtomicFile.h"
+#include "jpegkit/AtomicFile.h"
 
-#include "JpegErrorManager.h"
+#include "core/JpegErrorManager.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 // The few fonts the looks are drawn in.
 
-#include "WindowDefinition.h"
+#include "layouts/WindowDefinition.h"
 
 namespace LayoutFonts {
 constexpr TFontStyle Times16(TColour colour = Colours::SystemText) {

@@ -1,4 +1,4 @@
-#include "LookBoxes.h"
+#include "layouts/LookBoxes.h"
 
 #include <stdexcept>
 #include <string>

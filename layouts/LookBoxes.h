@@ -2,7 +2,7 @@
 // Where each look shows the four pictures of a question, read from its definition:
 // the one source of these sizes for everything outside the windows themselves.
 
-#include "Looks.h"
+#include "layouts/Looks.h"
 
 #include <string_view>
 

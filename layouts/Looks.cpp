@@ -1,4 +1,4 @@
-#include "Looks.h"
+#include "layouts/Looks.h"
 
 #include <stdexcept>
 #include <string>

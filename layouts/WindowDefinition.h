@@ -2,7 +2,7 @@
 // A window's design as data: the window's own settings and one row per control,
 // in creation order, column for column as the layout tables give them.
 
-#include "DisplayGeometry.h"
+#include "core/DisplayGeometry.h"
 
 #include <cstdint>
 #include <span>

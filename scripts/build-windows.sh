@@ -76,18 +76,17 @@ heif_prefix=$prefix
 build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF
 gtest_prefix=$prefix
 
-# The project: the programs, the tools and the tests, warnings as errors like every scripted
-# build. The benches too, which scripts/bench-windows.sh runs under Wine.
+# The project through the windows preset: the programs, the tools and the tests, and the
+# benches, which scripts/bench-windows.sh runs under Wine, against the libraries above.
 started=$SECONDS
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" -DZRNOVKA_WERROR=ON \
-  -DZRNOVKA_BENCH=ON -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+ZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" \
+  cmake -S "$root" --preset windows -B "$build" >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for Windows in $((SECONDS - started)) s"
 
 # The zip unpacks into one folder that plays wherever it is copied; the installer holds the
 # same files and the Start-menu launcher.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+read -r version <"$build/packaging/windows/version.txt"
 staging=$build/staging
 folder=Zrnovka-$version
 rm -rf "$staging"

@@ -26,8 +26,7 @@ libjpeg_source_dir=$source_dir
 
 # The first run also builds libjpeg-turbo (a few minutes); later runs reuse it.
 export CMAKE_BUILD_PARALLEL_LEVEL=2
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIBJPEG_TURBO_SOURCE_DIR="$libjpeg_source_dir" >/dev/null
+LIBJPEG_TURBO_SOURCE_DIR=$libjpeg_source_dir cmake -S "$root/fuzz" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target picture_decoder_fuzz
 
 # The fuzzer adds what it finds to its corpus: a fresh copy each run keeps the

@@ -8,9 +8,8 @@ build=${ZRNOVKA_DEB_BUILD_DIR:-$root/build-deb}
 
 # cpack's DEB generator reads library dependencies with dpkg-shlibdeps (dpkg-dev) and file.
 "$root/scripts/install-deps.sh" build run dpkg-dev file
-# Packing installs only: without this it would first build every target of the tree.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZRNOVKA_WERROR=ON \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+# The deb preset: no tests, and packing installs only (it would first build every target).
+cmake -S "$root" --preset deb -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target shipped_programs
 rm -f "$build"/zrnovka_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

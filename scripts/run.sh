@@ -6,20 +6,20 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_BUILD_DIR:-$root/build}
 checker=zrnovka-check
-# The list's lines between "set(ZRNOVKA_LOOKS" and ")", one look each.
-mapfile -t looks < <(sed -n '/^set(ZRNOVKA_LOOKS$/,/^)$/{s/^ *\([a-z0-9_-]*\) *$/\1/p}' "$root/layouts/Looks.cmake" | grep .)
-look=${1:-${looks[0]}}
-if [[ " ${looks[*]} " != *" $look "* ]]; then
-  echo "Unknown look '$look': choose one of ${looks[*]}." >&2
-  exit 2
-fi
 # Before minutes of building, not after.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display to open the window on: run this in a desktop session (or under xvfb-run)." >&2
   exit 1
 fi
 "$root/scripts/install-deps.sh" build run
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" --preset dev -B "$build" >/dev/null
+# Configuring wrote the looks the build has a program for, one a line.
+mapfile -t looks <"$build/apps/looks.txt"
+look=${1:-${looks[0]}}
+if [[ " ${looks[*]} " != *" $look "* ]]; then
+  echo "Unknown look '$look': choose one of ${looks[*]}." >&2
+  exit 2
+fi
 cmake --build "$build" --parallel "$(nproc)" --target "seedquiz-$look" "$checker"
 # The program reads its pictures from obr/ below the working directory.
 cd "$root/sample"

@@ -2,15 +2,14 @@
 # Builds everything with AddressSanitizer and UBSan into build-asan/ (or
 # $ZRNOVKA_ASAN_BUILD_DIR) and runs the tests there; any sanitizer report fails the run.
 # Usage: scripts/sanitize.sh             every target, every test
-#        scripts/sanitize.sh core_tests  only the named targets, and the tests that run them
+#        scripts/sanitize.sh core_tests  only the named targets, and the tests labelled with them
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_ASAN_BUILD_DIR:-$root/build-asan}
 "$root/scripts/install-deps.sh"
-# The instrumented programs run several times slower: every test's own time limit, and each
-# wait of the end-to-end scenarios, is four times the usual.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRNOVKA_SANITIZE=ON -DZRNOVKA_WERROR=ON \
-  -DZRNOVKA_TEST_TIME_SCALE=4 >/dev/null
+# The sanitize preset: the instrumented programs run several times slower, so every test's
+# own time limit, and each wait of the end-to-end scenarios, is four times the usual.
+cmake -S "$root" --preset sanitize -B "$build" >/dev/null
 
 # Instrumented compiles and programs take much memory (up to about 1 GiB each): one at a
 # time for every 2 GiB available, and no more than there are cores.
@@ -28,20 +27,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 ctest_args=(--output-on-failure --parallel "$jobs" --timeout 900)
 if [ $# -gt 0 ]; then
-  # Only the tests that run one of the named programs: the others are not built.
-  selected=$(ctest -N -V | awk -v targets="$*" '
-    BEGIN { split(targets, wanted, " ") }
-    /^[0-9]+: Test command: / {
-      line = $0 " "   # a program path ends in "/<target>" followed by a space or a quote
-      for (i in wanted)
-        if (index(line, "/" wanted[i] " ") || index(line, "/" wanted[i] "\"")) runs[$1] = 1
-    }
-    /^ *Test +#[0-9]+: / { number = $2; sub(/^#/, "", number); if (number in runs) print $3 }')
-  if [ -z "$selected" ]; then
-    echo "No test runs any of: $*" >&2
+  # Only the tests labelled with one of the named targets, the program each runs: the others
+  # are not built.
+  selection=(--label-regex "^($(IFS='|' && echo "$*"))\$")
+  if ctest -N "${selection[@]}" | grep -qx 'Total Tests: 0'; then
+    echo "No test is labelled with any of: $* (each test carries the target it runs)" >&2
     exit 1
   fi
-  pattern=$(printf '%s\n' "$selected" | sed 's/[][\.^$*+?(){}|]/\\&/g' | paste -sd'|')
-  ctest_args+=(--tests-regex "^($pattern)\$")
+  ctest_args+=("${selection[@]}")
 fi
 ctest "${ctest_args[@]}"

@@ -1,9 +1,9 @@
-#include "Program.h"
+#include "windows/Program.h"
 
-#include "Application.h"
-#include "Platform.h"
-#include "ProgramIdentity.h"
-#include "ProgramWindows.h"
+#include "desktop/forms/Application.h"
+#include "desktop/platforms/Platform.h"
+#include "windows/ProgramIdentity.h"
+#include "windows/ProgramWindows.h"
 
 #include <memory>
 

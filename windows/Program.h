@@ -1,7 +1,7 @@
 #pragma once
 // The program from start to end, in one of its looks.
 
-#include "Looks.h"
+#include "layouts/Looks.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "ProgramIdentity.h"
+#include "windows/ProgramIdentity.h"
 
-#include "Application.h"
-#include "Platform.h"
-#include "ProgramName.h"
+#include "desktop/forms/Application.h"
+#include "desktop/forms/ProgramName.h"
+#include "desktop/platforms/Platform.h"
 
 #include <QIcon>
 

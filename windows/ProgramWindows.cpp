@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "windows/ProgramWindows.h"
 
 TProgramWindows::TProgramWindows(const TLook& look, std::unique_ptr<IRandomSource> random)
     : Form1(std::make_unique<TForm1>(look.QuizWindow, std::move(random))),

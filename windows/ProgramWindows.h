@@ -2,9 +2,9 @@
 // The two windows of a look, built and linked as the program needs them: the program, the
 // window tests and the benches all make them here, so the quiz window always knows its start page.
 
-#include "Looks.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "layouts/Looks.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "windows/Unit1.h"
 
-#include "SeedCatalogue.h"
-#include "SeedPictures.h"
-#include "StaleInput.h"
-#include "Unit2.h"
+#include "core/SeedCatalogue.h"
+#include "core/SeedPictures.h"
+#include "desktop/forms/Application.h"
+#include "windows/Unit2.h"
 
 #include <QAccessible>
 
@@ -95,13 +95,16 @@ void TForm1::ClearListSelection() { ComboBox1->ClearSelection(); }
 void TForm1::ShowSeedPictures(int seedIndex) {
   // Keys and clicks that arrived while the pictures loaded were not meant for the next
   // question, which the player had not seen yet; nor for an error box the load raises.
+  TApplication* app = TApplication::Instance();
   try {
     LoadSeedPictures(seedIndex, {Image1, Image2, Image3, Image4});
   } catch (...) {
-    DropInputQueuedUntilNow(*this);
+    if (app != nullptr)
+      app->DropInputQueuedUntilNow(*this);
     throw;
   }
-  DropInputQueuedUntilNow(*this);
+  if (app != nullptr)
+    app->DropInputQueuedUntilNow(*this);
 }
 
 void TForm1::ShowResult(const std::string& text) { StartPage->ShowResult(ToQt(text)); }

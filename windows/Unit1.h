@@ -2,14 +2,14 @@
 // The quiz window: shows the current seed, takes the answer and hands every press of
 // the confirm button to the game. It carries no game logic of its own.
 
-#include "BitButton.h"
-#include "DropDownList.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PictureBox.h"
-#include "QuizGame.h"
-#include "TextBox.h"
+#include "core/QuizGame.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PictureBox.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "Unit2.h"
+#include "windows/Unit2.h"
 
-#include "Application.h"
-#include "Unit1.h"
+#include "desktop/forms/Application.h"
+#include "windows/Unit1.h"
 
 TForm2::TForm2(const TWindowDefinition& definition, TForm1& quizWindow)
     : TForm(definition, &quizWindow),

@@ -1,11 +1,11 @@
 #pragma once
 // The start page: the difficulty before a game, the score after it, and the way out.
 
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "RadioButton.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/controls/RadioButton.h"
+#include "desktop/forms/Form.h"
 
 class TForm1;
 

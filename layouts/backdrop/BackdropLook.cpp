@@ -1,8 +1,8 @@
 // One night picture stretched over the whole quiz window, the seed pictures lying on
 // it as an overlapping collage; navy labels and panels with white text.
 
-#include "LayoutFonts.h"
-#include "Looks.h"
+#include "layouts/LayoutFonts.h"
+#include "layouts/Looks.h"
 
 namespace {
 using namespace Colours;

@@ -1,4 +1,5 @@
-# The backdrop look: what it embeds (Qt resources under :/looks/backdrop/) and what it is called.
+# The backdrop look: its source, what it embeds (Qt resources under :/looks/backdrop/) and what it is called.
+set(LOOK_SOURCES BackdropLook.cpp) # defines BackdropLook(), its row in layouts/AllLooks.cpp
 set(LOOK_PICTURES backdrop.jpg)
 set(LOOK_NAME "backdrop look")
 set(LOOK_NAME_CS "obraz v pozadí")

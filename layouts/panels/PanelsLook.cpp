@@ -1,8 +1,8 @@
 // Black, no decorative pictures: the quiz window groups its controls into framed
 // panels, white text throughout.
 
-#include "LayoutFonts.h"
-#include "Looks.h"
+#include "layouts/LayoutFonts.h"
+#include "layouts/Looks.h"
 
 namespace {
 using namespace Colours;

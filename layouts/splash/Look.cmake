@@ -1,4 +1,5 @@
-# The splash look: what it embeds (Qt resources under :/looks/splash/) and what it is called.
+# The splash look: its source, what it embeds (Qt resources under :/looks/splash/) and what it is called.
+set(LOOK_SOURCES SplashLook.cpp) # defines SplashLook(), its row in layouts/AllLooks.cpp
 set(LOOK_PICTURES backdrop.jpg splash.jpg pattern.bmp)
 set(LOOK_NAME "splash look")
 set(LOOK_NAME_CS "úvodní panel")

@@ -1,8 +1,8 @@
 // Opens behind a white splash panel; photograph on the left, a yellow patterned band
 // on the right, yellow labels with navy text.
 
-#include "LayoutFonts.h"
-#include "Looks.h"
+#include "layouts/LayoutFonts.h"
+#include "layouts/Looks.h"
 
 namespace {
 using namespace Colours;

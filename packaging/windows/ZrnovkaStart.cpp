@@ -5,7 +5,7 @@
 // set. The programs take no command line and read obr below their working folder.
 // zrnovka-start --which prints that folder and the reason, and starts nothing.
 
-#include "QuizPrograms.h"
+#include "packaging/windows/generated/QuizPrograms.h"
 #include "tools/teacher/library/ProgramLocation.h"
 #include "tools/teacher/library/SetLocations.h"
 

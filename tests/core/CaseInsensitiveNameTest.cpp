@@ -1,4 +1,4 @@
-#include "CaseInsensitiveName.h"
+#include "core/CaseInsensitiveName.h"
 
 #include <gtest/gtest.h>
 

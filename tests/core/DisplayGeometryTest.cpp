@@ -1,5 +1,5 @@
-#include "DisplayGeometry.h"
-#include "ShownPart.h"
+#include "core/DisplayGeometry.h"
+#include "core/ShownPart.h"
 
 #include <gtest/gtest.h>
 

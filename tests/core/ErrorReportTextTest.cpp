@@ -1,4 +1,4 @@
-#include "ErrorReportText.h"
+#include "core/ErrorReportText.h"
 
 #include <gtest/gtest.h>
 

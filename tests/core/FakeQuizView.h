@@ -2,9 +2,9 @@
 // A quiz window without a window: it keeps what the game sets and can be told to
 // fail a picture load, the way a missing file would.
 
-#include "PictureError.h"
-#include "QuizGame.h"
-#include "SeededRandom.h"
+#include "core/PictureError.h"
+#include "core/QuizGame.h"
+#include "tests/support/SeededRandom.h"
 
 #include <optional>
 #include <string>

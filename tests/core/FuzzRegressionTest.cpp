@@ -2,9 +2,9 @@
 // and its seed corpus, which covers the layouts a photograph can come in. Under the
 // sanitizer build these also show that no bad file touches memory it should not.
 
-#include "FolderSnapshot.h"
-#include "PictureError.h"
-#include "PictureFile.h"
+#include "core/PictureError.h"
+#include "core/PictureFile.h"
+#include "tests/support/FolderSnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "JpegMarkers.h"
-#include "JpegFixtures.h"
+#include "core/JpegMarkers.h"
+#include "tests/support/JpegFixtures.h"
 
 #include <gtest/gtest.h>
 

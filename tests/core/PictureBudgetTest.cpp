@@ -2,12 +2,14 @@
 // endless empty scans are refused within the decoder's work budget, and a picture that
 // the memory cannot hold is an error, not a crash.
 
-#include "JpegFixtures.h"
-#include "JpegMarkers.h"
-#include "JpegWorkBudget.h"
-#include "JpegWriter.h"
-#include "PictureError.h"
-#include "PictureFile.h"
+#include "core/JpegDecoder.h"
+#include "core/JpegMarkers.h"
+#include "core/JpegSource.h"
+#include "core/JpegWorkBudget.h"
+#include "core/PictureError.h"
+#include "core/PictureFile.h"
+#include "jpegkit/JpegWriter.h"
+#include "tests/support/JpegFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,14 @@ std::vector<std::uint8_t> EmptyScans(bool arithmetic, int scanCount) {
   return bytes;
 }
 
+// Decodes as DecodeJpeg does; work receives what the decoder counted, refused or not.
+TDecodedPicture DecodeCounting(const std::vector<std::uint8_t>& bytes, const TShownPartFor& shownPart,
+                               std::uint64_t& work) {
+  TJpegSource source;
+  UseMemorySource(source, bytes.data(), bytes.size());
+  return DecodeJpegFrom(source, shownPart, &work);
+}
+
 struct THostileCase {
   const char* What;
   std::vector<std::uint8_t> Bytes;
@@ -83,27 +93,29 @@ TEST(WorkBudget, HostilePicturesAreAnsweredWithinTheBudget) {
   for (const THostileCase& c : cases) {
     SCOPED_TRACE(c.What);
     EXPECT_LT(c.Bytes.size(), 1000u) << "a tiny file";
+    std::uint64_t work = 0;
     try {
-      const TDecodedPicture picture = DecodeJpeg(c.Bytes.data(), c.Bytes.size(), c.ShownPart);
+      const TDecodedPicture picture = DecodeCounting(c.Bytes, c.ShownPart, work);
       EXPECT_EQ(c.Message, "") << "decoded";
       EXPECT_TRUE(picture.DataEnded || picture.Corrupt) << "the missing data was noticed";
     } catch (const TPictureError& error) {
       EXPECT_EQ(std::string(error.what()), c.Message);
     }
-    EXPECT_LE(LastJpegWork(), JpegWorkBudget);
+    EXPECT_LE(work, JpegWorkBudget);
   }
 }
 
 TEST(WorkBudget, CountsEveryScanOfAProgressivePicture) {
   const std::vector<std::uint8_t> one = EmptyScans(false, 1);
   const std::vector<std::uint8_t> ten = EmptyScans(false, 10);
-  DecodeJpeg(one.data(), one.size(), FitBox);
-  const std::uint64_t oneScan = LastJpegWork();
-  DecodeJpeg(ten.data(), ten.size(), FitBox);
+  std::uint64_t oneScan = 0;
+  std::uint64_t tenScans = 0;
+  DecodeCounting(one, FitBox, oneScan);
+  DecodeCounting(ten, FitBox, tenScans);
   // 800 x 800 blocks a scan; the first scan counts like every other.
   EXPECT_GE(oneScan, 800u * 800u);
-  EXPECT_GE(LastJpegWork(), 10 * 800u * 800u);
-  EXPECT_LT(LastJpegWork(), 11 * 800u * 800u);
+  EXPECT_GE(tenScans, 10 * 800u * 800u);
+  EXPECT_LT(tenScans, 11 * 800u * 800u);
 }
 
 #ifndef _WIN32 // a process's memory is capped there through a job object, not a resource limit

@@ -1,9 +1,9 @@
-#include "DecodingSlot.h"
-#include "JpegErrorManager.h"
-#include "JpegFixtures.h"
-#include "JpegMarkers.h"
-#include "PictureError.h"
-#include "ScratchFolder.h"
+#include "core/JpegErrorManager.h"
+#include "core/JpegMarkers.h"
+#include "core/PictureError.h"
+#include "tests/support/DecodingSlot.h"
+#include "tests/support/JpegFixtures.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <jerror.h>
@@ -18,8 +18,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "FilePermissionsApply.h"
-#include "UnixSocket.h"
+#include "tests/support/FilePermissionsApply.h"
+#include "tests/support/UnixSocket.h"
 
 #include <sys/stat.h>
 #endif

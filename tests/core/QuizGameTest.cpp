@@ -1,6 +1,6 @@
-#include "QuizGame.h"
-#include "FakeQuizView.h"
-#include "SeedCatalogue.h"
+#include "core/QuizGame.h"
+#include "core/SeedCatalogue.h"
+#include "tests/core/FakeQuizView.h"
 
 #include <gtest/gtest.h>
 

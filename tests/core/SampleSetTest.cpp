@@ -1,8 +1,8 @@
-#include "FolderSnapshot.h"
-#include "JpegFixtures.h"
-#include "PictureFile.h"
-#include "SeedCatalogue.h"
-#include "SeedPictures.h"
+#include "core/PictureFile.h"
+#include "core/SeedCatalogue.h"
+#include "core/SeedPictures.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/JpegFixtures.h"
 
 #include <gtest/gtest.h>
 

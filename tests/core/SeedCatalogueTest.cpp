@@ -1,4 +1,4 @@
-#include "SeedCatalogue.h"
+#include "core/SeedCatalogue.h"
 
 #include <gtest/gtest.h>
 

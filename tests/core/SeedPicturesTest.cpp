@@ -1,8 +1,8 @@
-#include "SeedPictures.h"
-#include "DecodingSlot.h"
-#include "JpegFixtures.h"
-#include "PictureError.h"
-#include "ScratchFolder.h"
+#include "core/SeedPictures.h"
+#include "core/PictureError.h"
+#include "tests/support/DecodingSlot.h"
+#include "tests/support/JpegFixtures.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // How labels, panels and buttons draw themselves, sampled from the pixels.
 
-#include "BitButton.h"
-#include "ControlStyle.h"
-#include "DesktopTestSupport.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PushButton.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/ControlStyle.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/forms/Form.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QFontMetrics>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "DesktopTestSupport.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
-#include "FontStandIns.h"
+#include "desktop/platforms/FontStandIns.h"
 
 #include <QApplication>
 #include <QGuiApplication>

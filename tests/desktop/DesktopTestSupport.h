@@ -2,9 +2,9 @@
 // What the desktop tests share: the application they run in with error reports recorded
 // (ErrorRecorder.h), picture fixtures, pixel sampling, activation and typing.
 
-#include "Application.h"
-#include "ErrorRecorder.h"
-#include "WaitActive.h"
+#include "desktop/forms/Application.h"
+#include "tests/desktop/ErrorRecorder.h"
+#include "tests/support/WaitActive.h"
 
 #include <QColor>
 #include <QImage>

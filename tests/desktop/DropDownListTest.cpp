@@ -1,9 +1,9 @@
 // The pick-only drop-down list: no entry at first, our own type-ahead through real
 // key presses, its open list's rows and colours, and an open list keeping Enter.
 
-#include "DropDownList.h"
-#include "DesktopTestSupport.h"
-#include "Form.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/forms/Form.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "ErrorRecorder.h"
+#include "tests/desktop/ErrorRecorder.h"
 
-#include "Application.h"
+#include "desktop/forms/Application.h"
 
 void FailOnErrorReports() {
   TApplication::Instance()->SetErrorReporter(

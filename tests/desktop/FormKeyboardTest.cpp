@@ -1,15 +1,15 @@
 // The form's keyboard rules: what Enter and Space press, where the focus goes when
 // its control is disabled or hidden, the tab order, and finding controls by name.
 
-#include "BitButton.h"
-#include "DesktopTestSupport.h"
-#include "DropDownList.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "RadioButton.h"
-#include "TextBox.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/controls/Label.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/controls/RadioButton.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>
 

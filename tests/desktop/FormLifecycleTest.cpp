@@ -1,11 +1,11 @@
 // Forms and the application over time: placement on first show, activation and its
 // handler, the error report, and how the program ends.
 
-#include "BitButton.h"
-#include "DesktopTestSupport.h"
-#include "Form.h"
-#include "PictureError.h"
-#include "TextBox.h"
+#include "core/PictureError.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>
 #include <QScreen>

@@ -2,13 +2,13 @@
 // scales 1 and 2: at 2 every line is the 1x line doubled, with nothing of the background
 // between two lines; at 1.5 no line goes missing.
 
-#include "BitButton.h"
-#include "DesktopTestSupport.h"
-#include "DropDownList.h"
-#include "Form.h"
-#include "Panel.h"
-#include "PushButton.h"
-#include "TextBox.h"
+#include "desktop/controls/BitButton.h"
+#include "desktop/controls/DropDownList.h"
+#include "desktop/controls/Panel.h"
+#include "desktop/controls/PushButton.h"
+#include "desktop/controls/TextBox.h"
+#include "desktop/forms/Form.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>
 

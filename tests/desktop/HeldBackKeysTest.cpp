@@ -2,8 +2,8 @@
 // copy it sends later is told the platform's time of its own original, even after keys that
 // went straight through and keys the screen reader kept.
 
-#include "HeldBackKeys.h"
-#include "DesktopTestSupport.h"
+#include "desktop/input/HeldBackKeys.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QKeyEvent>
 #include <QObject>

@@ -1,10 +1,10 @@
 // Picture boxes: the display modes as drawn, an empty box, failed loads, decoding
 // for a small box, and the embedded pictures of a window definition.
 
-#include "PictureBox.h"
-#include "DesktopTestSupport.h"
-#include "Form.h"
-#include "PictureError.h"
+#include "desktop/controls/PictureBox.h"
+#include "core/PictureError.h"
+#include "desktop/forms/Form.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QFile>
 #include <QObject>

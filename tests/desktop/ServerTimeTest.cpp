@@ -2,7 +2,7 @@
 // older than a mark just after it, and input made after the wrap is not taken for older
 // than a mark made before it.
 
-#include "ServerTime.h"
+#include "desktop/platforms/ServerTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The program title and the type-ahead prefix rules.
 
-#include "DesktopTestSupport.h"
-#include "TypeAheadSearch.h"
+#include "desktop/input/TypeAheadSearch.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QObject>
 

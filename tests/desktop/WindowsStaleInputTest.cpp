@@ -2,8 +2,8 @@
 // loading) are dropped when the load ends, and keys typed afterwards are handled. The keys
 // are real input messages, stamped by Windows with the time they were made.
 
-#include "DesktopTestSupport.h"
-#include "StaleInput.h"
+#include "desktop/forms/Application.h"
+#include "tests/desktop/DesktopTestSupport.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -41,7 +41,9 @@ private slots:
     TypeKey('B');
     TypeKey('C');
     QThread::msleep(300);
-    DropInputQueuedUntilNow(field);
+    TApplication* app = TApplication::Instance();
+    QVERIFY(app != nullptr);
+    app->DropInputQueuedUntilNow(field);
     QCoreApplication::processEvents();
     QTest::qWait(200);
     QCOMPARE(field.text(), QStringLiteral("a"));

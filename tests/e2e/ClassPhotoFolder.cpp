@@ -12,8 +12,8 @@
 //
 // Usage: e2e_class_photos loose|class FOLDER
 
-#include "JpegWriter.h"
 #include "core/Utf8Path.h"
+#include "jpegkit/JpegWriter.h"
 #include "tools/teacher/library/PictureFixes.h"
 #include "tools/teacher/library/SlotAssignment.h"
 #include "tools/teacher/tests/prepare/PhoneFormats.h"

@@ -6,9 +6,9 @@
 //
 // Usage: e2e_picture_set FOLDER   (creates FOLDER/obr/...)
 
-#include "JpegWriter.h"
-#include "SeedCatalogue.h"
-#include "SeedPictures.h"
+#include "core/SeedCatalogue.h"
+#include "core/SeedPictures.h"
+#include "jpegkit/JpegWriter.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 //
 // Usage: e2e_look_geometry [LOOK [start|quiz]]
 
-#include "LookBoxes.h"
+#include "layouts/LookBoxes.h"
 
 #include <algorithm>
 #include <exception>

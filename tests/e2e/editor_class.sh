@@ -26,7 +26,7 @@ drop_class_folder() { drag_files "$EDITOR" "$(middle_of "$EDITOR_TITLE" "$(summa
 drop_class_folder
 # On a machine under heavy load the drag's protocol can lose a drop that the source was told
 # is taken (seen once in the sanitizer pass); a teacher would drop again, and so does this.
-if ! E2E_WAIT_LIMIT=$((E2E_WAIT_LIMIT / 2)) wait_quietly window_shown "$(dialog_caption "Plán složky třídy")"; then
+if ! WAIT_LIMIT=$((WAIT_LIMIT / 2)) wait_quietly window_shown "$(dialog_caption "Plán složky třídy")"; then
   log "the class folder's drop brought no plan; dropped again"
   drop_class_folder
 fi

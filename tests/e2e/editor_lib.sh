@@ -137,16 +137,6 @@ drag_source_window() { WINDOW_PID=$DRAG_PID visible_window "$DRAG_TITLE"; }
 drag_source_shown() { [ -n "$(drag_source_window)" ]; }
 drag_answered() { grep -qx "$1" "$WORK/drag.out"; }
 
-# screen_rectangle WINDOW: "LEFT TOP RIGHT BOTTOM" of the window's client area on the screen.
-screen_rectangle() {
-  if on_wayland; then
-    client_rectangle "$1"
-    return
-  fi
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, x + w, y + h }'
-}
-
 # drag_files WINDOW "X Y" FILE...: a person drags the files from another program and drops
 # them at that point of the window (in the program's own coordinates, see on_screen):
 # presses on the other program's window, moves the pointer over and lets go. The drop

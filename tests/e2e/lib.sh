@@ -1,27 +1,27 @@
-# Shared by every end-to-end scenario: a private X server, accessibility bus and (where
-# asked) window manager per test, the program under test, and the ways a person sees
-# and works its windows. Sourced, never run.
+# What every end-to-end scenario has of its own: a private X server, accessibility bus and
+# (where asked) window manager or Wayland compositor per test, the program under test, and
+# the eyes that read its windows through the accessibility bus. Waiting, finding windows,
+# the hands and the window manager are every window scenario's, in
+# tests/support/window_scenarios.sh. Sourced, never run.
 #
 # A scenario is run as: bash SCENARIO.sh LOOK PROGRAM PICTURE-SET-HELPER LOOK-GEOMETRY-HELPER
 #
 # With E2E_PLATFORM=wayland the program runs on a Wayland compositor instead: weston,
-# drawing into a window of the private X server, whose keyboard and mouse are its seat,
-# so the same hands (xdotool) and eyes (pixels of the X screen, the accessibility bus)
-# serve both. A window is then known by its caption (the compositor makes a new surface
-# each time the program shows it again), the open list as PID/SURFACE, and where they lie
-# on the screen by the compositor's scene graph.
+# drawing into a window of the private X server, so the same hands and eyes (pixels of
+# the X screen, the accessibility bus) serve both.
 
-set -euo pipefail
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/support/window_scenarios.sh
+source "$E2E_DIR/../support/window_scenarios.sh"
 # xdotool reads the Czech letters it types, and Qt its input, by the locale.
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The system interpreter: the accessibility bindings are a Debian package.
 E2E_PYTHON=/usr/bin/python3
 # Every wait polls; none waits longer than this many seconds for one condition (times
 # E2E_TIME_SCALE, which a slower instrumented build raises).
-E2E_WAIT_LIMIT=${E2E_WAIT_LIMIT:-$((20 * ${E2E_TIME_SCALE:-1}))}
+WAIT_LIMIT=${E2E_WAIT_LIMIT:-$((20 * ${E2E_TIME_SCALE:-1}))}
 E2E_PLATFORM=${E2E_PLATFORM:-x11}
 case $E2E_PLATFORM in
 x11 | wayland) ;;
@@ -30,12 +30,13 @@ x11 | wayland) ;;
   exit 2
   ;;
 esac
-on_wayland() { [ "$E2E_PLATFORM" = wayland ]; }
+WINDOW_SYSTEM=$E2E_PLATFORM
 
 LOOK=$1
 PROGRAM=$2
 PICTURE_SET_HELPER=$3
 LOOK_GEOMETRY_HELPER=$4
+LOG_PREFIX="$E2E_PLATFORM $LOOK"
 # The title is the file name up to its first dot; the accessibility bus knows the
 # program by it, and the error box carries it as its caption.
 PROGRAM_TITLE=$(basename "$PROGRAM")
@@ -60,16 +61,13 @@ LOOK_GEOMETRY=$("$LOOK_GEOMETRY_HELPER" "$LOOK") || {
 }
 eval "$LOOK_GEOMETRY"
 
-log() { printf '[%s %s %s] %s\n' "$(date +%T.%3N)" "$E2E_PLATFORM" "$LOOK" "$*"; }
-fail() {
-  log "FAIL: $*" >&2
-  # A picture of the whole screen, for whoever looks into the failure.
-  if [ -n "${E2E_FAILURE_DIR-}" ] && [ -n "${DISPLAY-}" ]; then
-    local picture
-    picture=$E2E_FAILURE_DIR/$(basename "$0" .sh)-$E2E_PLATFORM-$LOOK.png
-    mkdir -p "$E2E_FAILURE_DIR"
-    screenshot "$picture" 2>/dev/null && echo "screen: $picture" >&2
-  fi
+# A failing test leaves a picture of the whole screen, and tells what showed and what the
+# processes printed.
+if [ -n "${E2E_FAILURE_DIR-}" ]; then
+  # shellcheck disable=SC2034  # read by fail
+  FAILURE_SCREEN=$E2E_FAILURE_DIR/$(basename "$0" .sh)-$E2E_PLATFORM-$LOOK.png
+fi
+tell_failure() {
   if [ -s "$WORK/texts" ]; then
     echo "--- texts showing at the last look ---" >&2
     awk -F'\t' '$3 == 1 && $4 != "" { print $1 ": " $2 ": " $4 }' "$WORK/texts" >&2
@@ -81,42 +79,12 @@ fail() {
       tail -n 30 "$WORK/$output.log" >&2
     fi
   done
-  exit 1
 }
 
 # --- cleaning up ----------------------------------------------------------------
 
-# A process and everything it started (the bus starts the accessibility launcher,
-# which starts a bus and a registry of its own), deepest first.
-descendants() {
-  local child
-  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-    descendants "$child"
-    echo "$child"
-  done
-}
-
-# Gone, or dead and only waiting for a parent that will never collect it.
-process_gone() {
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
-  [[ $state == Z* ]]
-}
-
-# Deepest first, each one gone before its parent is asked, so every parent is still
-# there to collect its children and nothing is left behind.
-stop_process_tree() {
-  local pid _
-  for pid in $(descendants "$1") "$1"; do
-    kill "$pid" 2>/dev/null || continue
-    for _ in $(seq 50); do
-      process_gone "$pid" && continue 2
-      sleep 0.05
-    done
-    kill -9 "$pid" 2>/dev/null
-  done
-}
-
+# The bus starts the accessibility launcher, which starts a bus and a registry of its own:
+# each process is stopped with everything it started.
 cleanup() {
   local status=$? i
   set +e
@@ -124,6 +92,7 @@ cleanup() {
   trap '' INT TERM
   trap - ERR
   [ -n "$PROGRAM_PID" ] && stop_process_tree "$PROGRAM_PID"
+  stop_window_manager
   # Started last, stopped first: the program before the bus, the bus before the display.
   for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; i--)); do
     stop_process_tree "${STARTED_PIDS[i]}"
@@ -137,37 +106,7 @@ set -E
 trap 'log "FAIL: \"$BASH_COMMAND\" failed with status $? (${BASH_SOURCE[0]}:$LINENO)" >&2' ERR
 trap 'log "FAIL: stopped by a signal" >&2; exit 130' INT TERM
 
-# --- waiting --------------------------------------------------------------------
-
-# wait_quietly COMMAND...: polls until the command succeeds; returns 1 after
-# E2E_WAIT_LIMIT seconds.
-wait_quietly() {
-  local deadline
-  deadline=$(($(date +%s%N) + E2E_WAIT_LIMIT * 1000000000))
-  until "$@"; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-# not COMMAND...: the command answered no (status 1). A command that could not tell
-# (status 2: the eyes could not look, or the window was not there to look into) is no
-# "no", so a wait for something to go never passes on a blind look.
-not() {
-  local status=0
-  "$@" || status=$?
-  [ "$status" -eq 1 ]
-}
-
-# wait_until DESCRIPTION COMMAND...: the same, but failing the test, naming what did
-# not happen.
-wait_until() {
-  local description=$1
-  shift
-  wait_quietly "$@" || fail "gave up waiting for $description"
-}
-
-# --- the machinery: display, buses, window manager -----------------------------------
+# --- the machinery: display, buses, compositor --------------------------------------
 
 start_display() {
   # The server picks a free display number itself and writes it once it accepts clients.
@@ -203,22 +142,6 @@ start_eyes() {
   exec {EYES_ASK}>&"${EYES[1]}" {EYES_ANSWER}<&"${EYES[0]}"
 }
 
-wm_ready() {
-  kill -0 "$WM_PID" 2>/dev/null || fail "the window manager ended at start"
-  wmctrl -m >/dev/null 2>&1
-}
-
-# Only for behaviours that need one: closing a window from its title bar. On Wayland the
-# compositor is the window manager.
-start_window_manager() {
-  on_wayland && return
-  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  STARTED_PIDS+=("$WM_PID")
-  # Its first start on a machine may build the font caches first.
-  E2E_WAIT_LIMIT=60 wait_until "the window manager to start" wm_ready
-}
-
 # The compositor, on the X server, with the X server's keyboard map as it is now (it is
 # read once, at start). No screen lock or blanking: a test may idle longer than a person.
 # E2E_SEAT=none starts it with no seat at all, off screen: no keyboard or mouse, and so
@@ -238,45 +161,11 @@ start_compositor() {
   [ "${E2E_SEAT-}" = none ] || wait_until "the compositor's pointer to follow the X server's" pointer_follows
 }
 
-# The compositor moves its pointer by the X pointer's moves, from where its own pointer
-# started (the screen's corner), never beyond the screen's edge: once the X pointer has
-# been in that corner too, the two agree. A move of 200 pixels from the corner shows it.
-pointer_follows() {
-  xdotool mousemove 0 0
-  wait_quietly pointer_at 0 0 || return 1
-  xdotool mousemove 200 200
-  pointer_at 200 200
-}
-
-# The compositor's pointer is at X Y: its picture covers the point. (Where the picture
-# lies around its point depends on its shape, which the program under it chooses.)
-pointer_at() {
-  scene | awk -v x="$1" -v y="$2" '
-    /^\tView / { cursor = index($0, "cursor, ") > 0 }
-    cursor && $1 == "position:" { gsub(/->/, " "); gsub(/[^0-9-]+/, " "); split($0, n, " ")
-      found = n[1] <= x && x < n[3] && n[2] <= y && y < n[4] }
-    END { exit !found }'
-}
-
-# move_pointer X Y: moves the pointer to that point of the screen and waits until the
-# compositor has it there too, so that a click lands where it is meant to.
-move_pointer() {
-  xdotool mousemove "$1" "$2"
-  E2E_WAIT_LIMIT=5 wait_quietly pointer_at "$1" "$2" && return
-  log "the compositor's pointer lost the X server's; bringing them together again"
-  wait_until "the compositor's pointer to follow the X server's" pointer_follows
-  xdotool mousemove "$1" "$2"
-  wait_until "the compositor's pointer to reach $1 $2" pointer_at "$1" "$2"
-}
-
 # weston's own desktop (panel and background) is drawn once it is up.
 scene_shows_desktop() {
   kill -0 "$COMPOSITOR_PID" 2>/dev/null || fail "the compositor ended at start"
   scene | grep -q 'background for output'
 }
-
-# What the compositor shows, view by view (its scene graph).
-scene() { weston-debug scene-graph 2>/dev/null; }
 
 # --- the program ----------------------------------------------------------------
 
@@ -391,137 +280,13 @@ expect_program_exit() {
   log "the program ended with status $status"
 }
 
-# --- windows --------------------------------------------------------------------
-
-# The visible window of the program (or of the process WINDOW_PID) with exactly this
-# caption, if any.
-visible_window() {
-  local pid=${WINDOW_PID:-$PROGRAM_PID}
-  if on_wayland; then
-    scene | caption="$1" awk -v pid="$pid" '
-      /role xdg_toplevel, PID / && index($0, "PID " pid ",") && index($0, "top-level window \047" ENVIRON["caption"] "\047 of ") {
-        print ENVIRON["caption"]; exit }'
-    return
-  fi
-  xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1
-}
-
-# Under the compositor: the lines the scene graph tells of the view of the program's (or
-# WINDOW_PID's) window with that caption, or of PID/SURFACE.
-view_of() {
-  local pid=${WINDOW_PID:-$PROGRAM_PID} id='' caption=$1
-  if [[ $1 =~ ^([0-9]+)/([0-9]+)$ ]]; then
-    pid=${BASH_REMATCH[1]} id=${BASH_REMATCH[2]} caption=
-  fi
-  scene | pid="$pid" id="$id" caption="$caption" awk '
-    /^\tView / {
-      if (ENVIRON["id"] != "")
-        inside = index($0, "PID " ENVIRON["pid"] ", surface ID " ENVIRON["id"] ",") > 0
-      else
-        inside = index($0, "PID " ENVIRON["pid"] ",") > 0 && index($0, "top-level window \047" ENVIRON["caption"] "\047 of ") > 0
-    }
-    inside'
-}
-
-# Under the compositor: "LEFT TOP RIGHT BOTTOM" of the window (caption or PID/SURFACE) on
-# the screen, its title bar and borders included.
-frame_rectangle() {
-  view_of "$1" | awk '$1 == "position:" {
-    gsub(/->/, " "); gsub(/[^0-9-]+/, " "); split($0, n, " "); print n[1], n[2], n[3], n[4]; exit }'
-}
-
-# The client area: the view less the title bar and borders Qt draws around a window on a
-# compositor that leaves them to the program (3 pixels, the title bar 30). A popup (the
-# open list) has none. The opaque region the compositor tells would say it too, but Qt
-# leaves it out when it shows a window again.
-client_rectangle() {
-  if view_of "$1" | grep -q 'role xdg_popup'; then
-    frame_rectangle "$1"
-  else
-    frame_rectangle "$1" | awk 'NF == 4 { print $1 + 3, $2 + 30, $3 - 3, $4 - 3 }'
-  fi
-}
-
-# Where the point X Y of the window's client area is on the screen.
-screen_point() {
-  local left top _
-  if on_wayland; then
-    read -r left top _ < <(client_rectangle "$1")
-    [ -n "$top" ] || return 1
-  else
-    left=0 top=0
-  fi
-  echo $((left + $2)) $((top + $3))
-}
-window_shown() { [ -n "$(visible_window "$1")" ]; }
-window_hidden() { [ -z "$(visible_window "$1")" ]; }
-
-# wait_window CAPTION: waits until it is shown and prints its id.
-wait_window() {
-  wait_until "the window \"$1\" to appear" window_shown "$1"
-  visible_window "$1"
-}
-
-client_size() {
-  if on_wayland; then
-    client_rectangle "$1" | awk '{ print $3 - $1 "x" $4 - $2 }'
-    return
-  fi
-  xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
-}
-
-# screenshot FILE: the whole screen; under the compositor, taken by the compositor.
-screenshot() {
-  if on_wayland; then
-    (cd "$WORK" && rm -f wayland-screenshot*.png && weston-screenshooter && mv wayland-screenshot*.png "$1")
-    return
-  fi
-  import -window root "$1"
-}
+# --- windows and the keyboard focus -------------------------------------------------
 
 expect_client_size() {
   local actual
   actual=$(client_size "$1")
   [ "$actual" = "$2" ] || fail "window \"$3\" has client size $actual, expected $2"
 }
-
-# --- hands: mouse and keyboard ----------------------------------------------------
-
-# click WINDOW "X Y": a left click at a point of the window's client area.
-# The server carries out the move before the press; waiting for the move (--sync) would
-# hang when the pointer is already there.
-click() {
-  if on_wayland; then
-    local point
-    # shellcheck disable=SC2086  # the point is two words on purpose
-    point=$(screen_point "$1" $2) || fail "no window $1 to click into"
-    # shellcheck disable=SC2086
-    move_pointer $point
-    xdotool click 1
-    return
-  fi
-  # shellcheck disable=SC2086  # the point is two words on purpose
-  xdotool mousemove --window "$1" $2 click 1
-}
-
-# The title bar's close button: the window manager asks the window to close. Qt draws
-# the title bar itself under the compositor, its close button 17 pixels in from the
-# right and 15 down.
-close_from_title_bar() {
-  if on_wayland; then
-    local right top
-    read -r _ top right _ < <(frame_rectangle "$1")
-    [ -n "$right" ] || fail "no window $1 to close"
-    move_pointer $((right - 17)) $((top + 15))
-    xdotool click 1
-    return
-  fi
-  wmctrl -i -c "$1"
-}
-
-# Keys go to the window that has the keyboard focus, as a person's keys do.
-press() { xdotool key --clearmodifiers "$@"; }
-type_text() { xdotool type --delay 15 -- "$1"; }
 
 # Under the compositor, which keeps the keyboard focus to itself, the accessibility bus
 # tells which of the window's objects has it.
@@ -551,7 +316,7 @@ pixel() {
     window=$(xwininfo -root | awk '/Window id:/ { print $4 }')
   fi
   echo "pixel $window $point" >&"$EYES_ASK"
-  IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 1
+  IFS= read -r -t "$WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 1
   [[ $answer != FAILED* ]] || { log "the eyes could not look: $answer" >&2; return 1; }
   echo "$answer"
 }
@@ -579,7 +344,7 @@ seed_name() { awk -F'\t' -v i="$1" '$1 == i { print $2 }' "$SEEDS"; }
 accessible_texts() {
   local line answer=
   echo texts >&"$EYES_ASK"
-  while IFS= read -r -t "$E2E_WAIT_LIMIT" line <&"$EYES_ANSWER"; do
+  while IFS= read -r -t "$WAIT_LIMIT" line <&"$EYES_ANSWER"; do
     case $line in
     END)
       printf '%s' "$answer" | tee "$WORK/texts"
@@ -648,7 +413,7 @@ control_showing() {
 press_accessibly() {
   local answer
   printf 'press %s\t%s\n' "$1" "$2" >&"$EYES_ASK"
-  IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || fail "the eyes did not answer"
+  IFS= read -r -t "$WAIT_LIMIT" answer <&"$EYES_ANSWER" || fail "the eyes did not answer"
   [ "$answer" = pressed ] || fail "could not press \"$2\" in \"$1\": $answer"
 }
 
@@ -658,7 +423,7 @@ press_accessibly() {
 where() {
   local answer
   printf 'where %s\t%s\n' "$1" "$2" >&"$EYES_ASK"
-  IFS= read -r -t "$E2E_WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 2
+  IFS= read -r -t "$WAIT_LIMIT" answer <&"$EYES_ANSWER" || return 2
   [[ $answer != FAILED* ]] || { log "the eyes could not look: $answer" >&2; return 2; }
   [ "$answer" != none ] || return 1
   echo "$answer"
@@ -690,21 +455,6 @@ click_named() {
   click_on_screen $(on_screen "$1" $point)
 }
 
-# move_to X Y: the pointer to that point of the screen.
-move_to() {
-  if on_wayland; then
-    move_pointer "$1" "$2"
-  else
-    xdotool mousemove "$1" "$2"
-  fi
-}
-
-# click_on_screen X Y: a left click at that point of the screen.
-click_on_screen() {
-  move_to "$1" "$2"
-  xdotool click 1
-}
-
 # --- eyes: what a screen reader is told -----------------------------------------------
 
 # Adds the events told since the last ask to $WORK/events: type, role, name, detail.
@@ -714,7 +464,7 @@ HEARD=$WORK/events
 listen() {
   local line
   echo events >&"$EYES_ASK"
-  while IFS= read -r -t "$E2E_WAIT_LIMIT" line <&"$EYES_ANSWER"; do
+  while IFS= read -r -t "$WAIT_LIMIT" line <&"$EYES_ANSWER"; do
     [ "$line" != END ] || return 0
     [[ $line != FAILED* ]] || { log "the eyes could not listen: $line" >&2; return 2; }
     printf '%s\n' "$line" >>"$HEARD"

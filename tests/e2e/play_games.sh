@@ -48,7 +48,7 @@ pick_by_typing() {
     type_text "$name"
     LAST_TYPE_AHEAD=$(date +%s%N)
     # A stall of the machine between two letters starts a new search; then type again.
-    if E2E_WAIT_LIMIT=3 wait_quietly input_holds "combo box" "$name"; then
+    if WAIT_LIMIT=3 wait_quietly input_holds "combo box" "$name"; then
       return 0
     fi
     log "typing \"$name\" into the list selected something else; typing it again"

@@ -1,9 +1,9 @@
 #pragma once
 // A picture slot that decodes as the programs do, for tests of what is loaded.
 
-#include "DecodedPicture.h"
-#include "PictureFile.h"
-#include "PictureSlot.h"
+#include "core/DecodedPicture.h"
+#include "core/PictureFile.h"
+#include "core/PictureSlot.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "FilePermissionsApply.h"
+#include "tests/support/FilePermissionsApply.h"
 
 #include <cstdio>
 #include <cstdlib>

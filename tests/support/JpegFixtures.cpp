@@ -1,7 +1,7 @@
-#include "JpegFixtures.h"
+#include "tests/support/JpegFixtures.h"
 
-#include "JpegMarkers.h"
-#include "JpegWriter.h"
+#include "core/JpegMarkers.h"
+#include "jpegkit/JpegWriter.h"
 
 #include <algorithm>
 #include <optional>

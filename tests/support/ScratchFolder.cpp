@@ -1,6 +1,6 @@
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
-#include "JpegWriter.h"
+#include "jpegkit/JpegWriter.h"
 
 #include <algorithm>
 #include <random>

@@ -1,7 +1,7 @@
 #pragma once
 // A reproducible random source for tests: a seeded engine that counts its re-seeds.
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "UnixSocket.h"
+#include "tests/support/UnixSocket.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,4 +1,4 @@
-#include "WaitActive.h"
+#include "tests/support/WaitActive.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -2,9 +2,9 @@
 // paints itself, the inputs named by the label beside them, and the chosen entry of the
 // list as its value and text.
 
-#include "LookNames.h"
-#include "QuizProgram.h"
-#include "WindowsTests.h"
+#include "tests/windows/LookNames.h"
+#include "tests/windows/QuizProgram.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

@@ -2,14 +2,14 @@
 // error text is exact, the earlier slots show the new seed and the failing and later
 // ones nothing, nothing blocks, and the game plays on to its result.
 
-#include "FolderSnapshot.h"
-#include "JpegFixtures.h"
-#include "Looks.h"
-#include "QuizProgram.h"
-#include "ScratchFolder.h"
-#include "SeedCatalogue.h"
-#include "SeedPictures.h"
-#include "WindowsTests.h"
+#include "core/SeedCatalogue.h"
+#include "core/SeedPictures.h"
+#include "layouts/Looks.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/JpegFixtures.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/windows/QuizProgram.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QtTest>
 
@@ -17,8 +17,8 @@
 #include <set>
 
 #ifndef _WIN32
-#include "FilePermissionsApply.h"
-#include "UnixSocket.h"
+#include "tests/support/FilePermissionsApply.h"
+#include "tests/support/UnixSocket.h"
 
 #include <sys/stat.h>
 #endif

@@ -1,10 +1,10 @@
 // The keys a player may hold or fumble: a held Enter presses once, and letters typed into
 // the closed list keep their prefix even when it stops matching.
 
-#include "DesktopTestSupport.h"
-#include "Looks.h"
-#include "QuizProgram.h"
-#include "WindowsTests.h"
+#include "layouts/Looks.h"
+#include "tests/desktop/DesktopTestSupport.h"
+#include "tests/windows/QuizProgram.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QDir>
 #include <QtTest>

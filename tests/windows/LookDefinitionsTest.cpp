@@ -1,9 +1,9 @@
 // The six window definitions: every control the windows need, with the right kind,
 // every handler bound, and the built windows placing and stacking controls as designed.
 
-#include "LookNames.h"
-#include "QuizProgram.h"
-#include "WindowsTests.h"
+#include "tests/windows/LookNames.h"
+#include "tests/windows/QuizProgram.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QDir>
 #include <QtTest>

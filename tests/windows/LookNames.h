@@ -1,7 +1,7 @@
 #pragma once
 // The looks as test data: every test that runs in each look takes the list from here.
 
-#include "Looks.h"
+#include "layouts/Looks.h"
 
 #include <QStringList>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // languages and exit status 1. Qt never sees the command line, so its -platform cannot
 // rescue the program either.
 
-#include "PlatformStartGuard.h"
-#include "WindowsTests.h"
+#include "desktop/forms/PlatformStartGuard.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "QuizProgram.h"
+#include "tests/windows/QuizProgram.h"
 
-#include "SeedCatalogue.h"
+#include "core/SeedCatalogue.h"
 
 TQuizProgram::TQuizProgram(const TLook& look, unsigned drawSeed)
     : TProgramWindows(look, std::make_unique<TSeededRandom>(drawSeed)) {

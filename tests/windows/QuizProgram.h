@@ -2,12 +2,12 @@
 // Both windows of one look, built as the program builds them, with a reproducible
 // draw and an error report that records instead of opening a box.
 
-#include "Application.h"
-#include "ErrorRecorder.h"
-#include "LookBoxes.h"
-#include "ProgramWindows.h"
-#include "SeededRandom.h"
-#include "WaitActive.h"
+#include "desktop/forms/Application.h"
+#include "layouts/LookBoxes.h"
+#include "tests/desktop/ErrorRecorder.h"
+#include "tests/support/SeededRandom.h"
+#include "tests/support/WaitActive.h"
+#include "windows/ProgramWindows.h"
 
 // The recorder is a base so that it is in place before the windows report anything and
 // stays until they are gone.

@@ -1,10 +1,10 @@
 // The program as a player meets it: start page, quiz window, a whole game by mouse
 // and by keyboard, the result, another game, and the ways out.
 
-#include "QuizProgram.h"
-#include "LookNames.h"
-#include "ScratchFolder.h"
-#include "WindowsTests.h"
+#include "tests/windows/QuizProgram.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/windows/LookNames.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // change moves or recolours a control unnoticed. With ZRNOVKA_UPDATE_REFERENCES=1 the
 // pictures are rendered afresh into the reference folder for review instead.
 
-#include "LookNames.h"
-#include "QuizProgram.h"
-#include "WindowsTests.h"
+#include "tests/windows/LookNames.h"
+#include "tests/windows/QuizProgram.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The main of each window test executable: one application, as in the real program, and
 // the test objects of that executable's file run under it in turn.
 
-#include "Application.h"
-#include "DesktopTestSupport.h"
-#include "ErrorRecorder.h"
-#include "WindowsTests.h"
+#include "desktop/forms/Application.h"
+#include "tests/desktop/DesktopTestSupport.h"
+#include "tests/desktop/ErrorRecorder.h"
+#include "tests/windows/WindowsTests.h"
 
 #include <QtTest>
 

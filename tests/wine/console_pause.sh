@@ -7,20 +7,20 @@ folder=$(unpack_download)
 mkdir -p "$WORK/empty set"
 set_folder=$(winepath -w "$WORK/empty set")
 checker=$(winepath -w "$folder/zrnovka-check.exe")
-running() { pgrep -f 'zrnovka-check\.exe' >/dev/null; }
-console() { xdotool search --onlyvisible --name 'zrnovka-check\.exe' 2>/dev/null | head -n 1; }
+# Captioned with the program's path.
+console() { visible_window '.*zrnovka-check\.exe.*'; }
 console_shown() { [ -n "$(console)" ]; }
 
 wine start /unix "$folder/zrnovka-check.exe" "$set_folder"
 wait_until "the checker's console" console_shown
 # The report is out well before this; the checker is still waiting.
 sleep 2
-running || fail "the checker in a console of its own ended without waiting for Enter"
+exe_running zrnovka-check.exe || fail "the checker in a console of its own ended without waiting for Enter"
 window=$(console)
 shot "$window" console-pause
 activate "$window"
 xdotool key --window "$window" Return 2>/dev/null || true
-wait_until "the checker to end after Enter" not running
+wait_until "the checker to end after Enter" not exe_running zrnovka-check.exe
 log "in a console of its own, the checker waited for Enter"
 
 # cmd goes on to its next command only once the checker has ended.

@@ -58,7 +58,7 @@ for look in "${looks[@]}"; do
   if [ -n "$AT_SPLASH_START" ]; then
     compare_with_reference "$QUIZ" "$look-quiz-splash-panel" "$look" quiz
     shot "$QUIZ" "$look-splash-panel"
-    click "$QUIZ" "$QUIZ_SIZE" "$AT_SPLASH_START"
+    click_in_client "$QUIZ" "$QUIZ_SIZE" "$AT_SPLASH_START"
     sleep 1
   fi
   play_by_enter_until_the_result
@@ -66,10 +66,10 @@ for look in "${looks[@]}"; do
   compare_with_reference "$start" "$look-start-result" "$look" start
   shot "$start" "$look-result"
   # Znovu, then the advanced difficulty: the first seed's question shows its text box.
-  click "$start" "$START_SIZE" "$AT_ZNOVU"
+  click_in_client "$start" "$START_SIZE" "$AT_ZNOVU"
   sleep 1
-  click "$start" "$START_SIZE" "$AT_RADIO2"
-  click "$start" "$START_SIZE" "$AT_OK"
+  click_in_client "$start" "$START_SIZE" "$AT_RADIO2"
+  click_in_client "$start" "$START_SIZE" "$AT_OK"
   wait_until "the start page to close" not window_shown "Start page"
   QUIZ=$(wait_window Zrnovka)
   compare_with_reference "$QUIZ" "$look-quiz-question-text" "$look" quiz

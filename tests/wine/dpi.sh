@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'set_dpi 96; cleanup' EXIT
 
-window_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
 # scaled WINDOW CLIENT-SIZE PERCENT: the window is at least the client size scaled (Wine
 # may draw a frame around it), and not a frame's width more.
 scaled() {

@@ -27,8 +27,8 @@ stop_games() {
 }
 # The pointer goes back where it was: without a window manager, in the scenarios that
 # follow, keys go to the window under it.
-pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
-trap 'stop_games; rm -rf "$teachers"; cleanup; xdotool mousemove $pointer' EXIT
+pointer=$(pointer_position)
+trap 'stop_games; rm -rf "$teachers"; cleanup; move_to $pointer' EXIT
 folder=$(unpack_download)
 
 # The class's photos (tests/e2e/ClassPhotoFolder.cpp), in a folder named as a teacher names
@@ -44,7 +44,8 @@ differs_from_sample() { ! cmp -s "$folder/$1" "$teachers/$1"; }
 
 start_window_manager
 start_program "$folder" zrnovka-editor.exe
-editor=$(wait_window "$EDITOR_TITLE")
+wait_until "the teacher's window to appear" editor_shown
+editor=$(editor_window)
 activate "$editor"
 sleep 2 # the thumbnails fill in
 shot "$editor" editor-sample-set
@@ -56,17 +57,16 @@ log "the sample set became the teacher's own set in $teachers"
 # Dragged from another program onto the window's top, outside the table.
 start_program "$WORK" "$BUILD/tests/e2e_drag_source.exe" --at 1180,900 "$(winepath -w "$class")"
 source_window=$(wait_window "Zrnovka e2e drag")
-drag_from=$(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 32, y + 32 }')
-drop_at=$(xwininfo -id "$editor" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 400, y + 80 }')
-read -r sx sy <<<"$drag_from"
-read -r tx ty <<<"$drop_at"
-xdotool mousemove "$sx" "$sy"
+read -r sx sy _ < <(screen_rectangle "$source_window")
+read -r tx ty _ < <(screen_rectangle "$editor")
+sx=$((sx + 32)) sy=$((sy + 32)) tx=$((tx + 400)) ty=$((ty + 80))
+move_to "$sx" "$sy"
 xdotool mousedown 1
 for i in 1 2 3 4 5 6 7 8 9 10; do
-  xdotool mousemove $((sx + (tx - sx) * i / 10)) $((sy + (ty - sy) * i / 10))
+  move_to $((sx + (tx - sx) * i / 10)) $((sy + (ty - sy) * i / 10))
   sleep 0.05
 done
-xdotool mousemove $((tx + 1)) "$ty"
+move_to $((tx + 1)) "$ty"
 sleep 0.3
 xdotool mouseup 1
 plan=$(wait_window "Plán složky třídy - $EDITOR_TITLE")
@@ -98,7 +98,7 @@ sleep 1
 shot "$editor" editor-needing-fixes
 # Only the row of seed 2 needs fixing now: its four pictures, one key each (Ctrl+1 turns
 # upright, Ctrl+2 converts to baseline, Ctrl+4 takes the middle).
-xdotool mousemove --window "$editor" 90 200 click 1
+click "$editor" "90 200"
 press ctrl+Home
 for key in ctrl+1 ctrl+2 ctrl+4 ctrl+2; do
   press Right "$key"

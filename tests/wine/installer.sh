@@ -35,16 +35,6 @@ install() {
   log "installed for $1 into $INSTALLED"
 }
 
-# The teacher's window, not the small window Wine shows first under its caption.
-editor_window() {
-  local window
-  for window in $(xdotool search --onlyvisible --name "^$EDITOR_TITLE\$" 2>/dev/null); do
-    [ "$(xwininfo -id "$window" | awk '/^ *Width:/ { print $2 }')" -ge 400 ] && echo "$window" && return
-  done
-  return 1
-}
-editor_shown() { editor_window >/dev/null; }
-
 # start_editor_entry SHOT: the teacher's window's entry opens it.
 start_editor_entry() {
   local window
@@ -53,16 +43,17 @@ start_editor_entry() {
   window=$(editor_window)
   sleep 1
   shot "$window" "$1"
-  wine taskkill /im zrnovka-editor.exe /f >/dev/null 2>&1 || true
-  wait_until "the teacher's window to close" not editor_shown
+  end_program zrnovka-editor.exe
 }
 
 uninstall() {
   wine "$INSTALLED/Odinstalovat.exe" /S || fail "the silent uninstall for $1 failed"
-  wait_until "the uninstaller to remove the program" not test -e "$INSTALLED/seedquiz-panels.exe"
+  # The uninstaller goes on in a copy of itself once this returns, file by file; its last
+  # step removes the program folder, the programs and the teacher's window with it.
+  wait_quietly not test -e "$INSTALLED" ||
+    fail "uninstalling for $1 left in the program folder: $(ls "$INSTALLED" | tr '\n' ' ')"
   [ ! -e "$ENTRY" ] || fail "the Start-menu entry is left after uninstalling for $1"
   [ ! -e "$EDITOR_ENTRY" ] || fail "the teacher's window's Start-menu entry is left after uninstalling for $1"
-  [ ! -e "$INSTALLED/zrnovka-editor.exe" ] || fail "the teacher's window is left after uninstalling for $1"
   ! wine reg query "$PROGRAMS_LIST" >/dev/null 2>&1 || fail "uninstalled for $1, it is still among the installed programs"
 }
 

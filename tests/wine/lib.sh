@@ -1,59 +1,36 @@
-# Shared by the scenarios that try the Windows download under Wine, as a teacher gets it.
-# Sourced, never run. scripts/test-windows.sh provides the display, the Wine prefix and
-# the Wine server; a scenario is run as: bash SCENARIO.sh BUILD-FOLDER
-set -euo pipefail
+# What the scenarios that try the Windows download under Wine, as a teacher gets it, have
+# of their own: the download unpacked, its programs started as Windows starts them, the
+# frame Wine draws inside each window, and the Linux references the windows are held
+# against. Waiting, finding windows, the hands and the window manager are every window
+# scenario's, in tests/support/window_scenarios.sh. Sourced, never run.
+# scripts/test-windows.sh provides the display, the Wine prefix and the Wine server; a
+# scenario is run as: bash SCENARIO.sh BUILD-FOLDER
+
+WINE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/support/window_scenarios.sh
+source "$WINE_DIR/../support/window_scenarios.sh"
 
 BUILD=$1
-WINE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REFERENCES=$WINE_DIR/../windows/reference
 SCENARIO=$(basename "$0" .sh)
+LOG_PREFIX=$SCENARIO
 WAIT_LIMIT=${WAIT_LIMIT:-30}
 # Pictures of every window, kept for a person to look at.
 SHOTS=$BUILD/wine-screenshots
 mkdir -p "$SHOTS"
+# shellcheck disable=SC2034  # read by fail
+FAILURE_SCREEN=$SHOTS/$SCENARIO-failure.png
 WORK=$(mktemp -d "$BUILD/wine-e2e.XXXXXX")
 PROGRAM_PIDS=()
 
-log() { printf '[%s %s] %s\n' "$(date +%T.%3N)" "$SCENARIO" "$*"; }
-fail() {
-  log "FAILED: $*" >&2 # seen also when failing inside $(...)
-  import -window root "$SHOTS/$SCENARIO-failure.png" 2>/dev/null || true
-  exit 1
-}
-WM_PID=
 cleanup() {
   local pid
   for pid in "${PROGRAM_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [ -n "$WM_PID" ]; then
-    kill "$WM_PID" 2>/dev/null || true
-    wait "$WM_PID" 2>/dev/null || true
-    # The keyboard back to whatever window is under the pointer, as before the window
-    # manager, for the scenarios that follow.
-    xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')" 2>/dev/null || true
-  fi
+  # Without a window manager again, for the scenarios that follow on the same display.
+  stop_window_manager
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-not() { ! "$@"; }
-# wait_until WHAT COMMAND...: polls until COMMAND succeeds, or fails the scenario.
-wait_until() {
-  local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${WAIT_LIMIT} s for $what"
-    sleep 0.2
-  done
-}
-
-# A window manager stacks the windows as Windows does: without one, Wine keeps the quiz
-# window above the start page that comes back with the result.
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-start_window_manager() {
-  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  wait_until "the window manager to start" wm_running
-}
 
 # The download unpacked as a teacher unpacks it: prints the program folder.
 unpack_download() {
@@ -63,12 +40,22 @@ unpack_download() {
   ls -d "$WORK"/unpacked/Zrnovka-*
 }
 
-# folder_of VARIABLE: the Linux path of a folder Windows names by that variable (LOCALAPPDATA).
-folder_of() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+# windows_folder_of VARIABLE: the folder Windows names by that variable (LOCALAPPDATA), as
+# Windows spells it; folder_of VARIABLE: its Linux path.
+windows_folder_of() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+folder_of() { winepath -u "$(windows_folder_of "$1")"; }
 
 # The teacher's window's caption.
-# shellcheck disable=SC2034  # read by the scenarios
 EDITOR_TITLE="Zrnovka – sada obrázků"
+# The teacher's window, not the small windows Wine shows under its caption while it starts.
+editor_window() {
+  local window
+  for window in $(visible_windows "$EDITOR_TITLE"); do
+    [ "$(window_size "$window" | cut -dx -f1)" -ge 400 ] && echo "$window" && return
+  done
+  return 1
+}
+editor_shown() { editor_window >/dev/null; }
 
 # start_program FOLDER PROGRAM.exe [ARGUMENT...]: as a double-click starts it, in its own
 # folder.
@@ -83,31 +70,20 @@ stop_programs() {
   wait_until "the programs to end" not window_shown "Start page|Zrnovka"
 }
 
-visible_window() { xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(visible_window "$1")" ]; }
-wait_window() {
-  wait_until "the window \"$1\" to appear" window_shown "$1"
-  visible_window "$1"
-}
-
-press() { xdotool key --clearmodifiers "$@"; }
-# Under a window manager, a window is given the keyboard as a person's click gives it.
-activate() { timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true; }
-
-# click WINDOW CLIENT-SIZE "X Y": a click at that point of the window's client area. The
-# pointer goes back where it was: without a window manager, in the scenarios that follow,
-# keys go to the window under it.
-click() {
+# click_in_client WINDOW CLIENT-SIZE "X Y": a click at that point of the window's client
+# area, inside the frame Wine draws. The pointer goes back where it was: without a window
+# manager, in the scenarios that follow, keys go to the window under it.
+click_in_client() {
   local left top pointer
   read -r left top <<<"$(client_origin "$1" "$2")"
-  pointer=$(xdotool getmouselocation | awk '{ print substr($1, 3), substr($2, 3) }')
-  xdotool mousemove --window "$1" $((left + ${3% *})) $((top + ${3#* })) click 1
+  pointer=$(pointer_position)
+  click "$1" "$((left + ${3% *})) $((top + ${3#* }))"
   # shellcheck disable=SC2086  # the point is two words on purpose
-  xdotool mousemove $pointer
+  move_to $pointer
 }
 
-# shot WINDOW NAME: a picture of the whole window, frame and caption included.
-shot() { import -window "$1" "$SHOTS/$2.png"; }
+# shot WINDOW NAME: a picture of the whole window, frame and caption included, kept.
+shot() { screenshot "$SHOTS/$2.png" "$1"; }
 
 # start_entry SHORTCUT WINDOW SHOT: a Start-menu entry (.lnk) of the panels look shows that
 # window, pictured as SHOT; the program is ended again.
@@ -117,16 +93,31 @@ start_entry() {
   window=$(wait_window "$2")
   sleep 1
   shot "$window" "$3"
-  wine taskkill /im seedquiz-panels.exe /f >/dev/null 2>&1 || true
-  wait_until "the program to end" not window_shown "$2"
+  end_program seedquiz-panels.exe
+}
+
+# exe_running PROGRAM.exe: a process of that program is running in this Wine prefix
+# (other builds' Wine may run the same program meanwhile).
+exe_running() {
+  local pid
+  for pid in $(pgrep -f "${1//./\\.}"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+# end_program PROGRAM.exe: ends it as Task Manager does, and waits until its processes are
+# gone: its windows go first, and until the process is gone its file cannot be removed.
+end_program() {
+  wine taskkill /im "$1" /f >/dev/null 2>&1 || true
+  wait_until "$1 to end" not exe_running "$1"
 }
 
 # client_origin WINDOW WIDTHxHEIGHT: where the client area of that size starts in the X
 # window, whose frame Wine draws itself: "LEFT TOP".
 client_origin() {
   local outer ow oh cw ch border top
-  outer=$(xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
-  read -r ow oh <<<"$outer"
+  outer=$(window_size "$1")
+  IFS=x read -r ow oh <<<"$outer"
   IFS=x read -r cw ch <<<"$2"
   border=$(((ow - cw) / 2))
   top=$((oh - ch - border))

@@ -10,8 +10,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 msi=$(ls "$BUILD"/Zrnovka-*.msi)
 version=${msi##*/Zrnovka-}
 version=${version%.msi}
-windows_folder_of() { wine cmd /c echo "%$1%" | tr -d '\r'; }
-folder_of() { winepath -u "$(windows_folder_of "$1")"; }
 program_data=$(folder_of ProgramData)
 pc_set=$program_data/Zrnovka
 own=$(folder_of LOCALAPPDATA)/Zrnovka

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 folder=$(unpack_download)
 step=$folder/zrnovka-publish-pc.exe
-pc_set=$(winepath -u "$(wine cmd /c echo '%ProgramData%' | tr -d '\r')")/Zrnovka
+pc_set=$(folder_of ProgramData)/Zrnovka
 [ ! -e "$pc_set" ] || fail "a PC's set is there before the scenario: $pc_set"
 set_folder=$WORK/teacher
 mkdir -p "$set_folder"

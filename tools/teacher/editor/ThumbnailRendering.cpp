@@ -2,7 +2,7 @@
 
 #include "core/PictureFile.h"
 #include "core/Utf8Path.h"
-#include "desktop/ShownPartImage.h"
+#include "desktop/controls/ShownPartImage.h"
 #include "layouts/LookBoxes.h"
 
 #include <QPainter>

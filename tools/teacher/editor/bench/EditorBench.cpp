@@ -4,9 +4,9 @@
 // on every core, with nothing else to do.
 //   zrnovka_editor_bench [--rounds=N] [SET...]   (SET: sample, 12mp, 24mp, 48mp)
 
-#include "BenchStart.h"
-#include "PictureSets.h"
-#include "RoundFigures.h"
+#include "bench/BenchStart.h"
+#include "bench/PictureSets.h"
+#include "bench/RoundFigures.h"
 #include "core/PictureFile.h"
 #include "core/Utf8Path.h"
 #include "tools/teacher/editor/CellPlace.h"

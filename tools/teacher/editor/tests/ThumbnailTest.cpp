@@ -6,7 +6,7 @@
 #include "core/ErrorReportText.h"
 #include "core/PictureError.h"
 #include "core/Utf8Path.h"
-#include "desktop/PictureBox.h"
+#include "desktop/controls/PictureBox.h"
 #include "layouts/LookBoxes.h"
 #include "tests/support/JpegFixtures.h"
 #include "tests/support/ScratchFolder.h"

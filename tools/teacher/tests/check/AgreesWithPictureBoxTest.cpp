@@ -3,7 +3,7 @@
 
 #include "core/ErrorReportText.h"
 #include "core/PictureError.h"
-#include "desktop/PictureBox.h"
+#include "desktop/controls/PictureBox.h"
 #include "layouts/LookBoxes.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/JpegFixtures.h"
