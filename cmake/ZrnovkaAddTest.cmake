@@ -6,22 +6,11 @@ include(GoogleTest)
 set(ZRNOVKA_TEST_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   set(ZRNOVKA_TEST_SOURCE_DIR "Z:${PROJECT_SOURCE_DIR}")
-  # Qt's offscreen platform on Windows knows the fonts of one folder only. The faces
-  # fontconfig gives the Linux tests for the looks' fonts (and for a font it does not have)
-  # are linked into one, so that pictures of windows drawn under Wine match the Linux
-  # references; the tests' start-up names them in place of the Windows fonts (StandInFonts()).
+  # Qt's offscreen platform on Windows knows the fonts of one folder only: the faces the
+  # Linux tests draw with are linked into one.
+  include(ZrnovkaStandInFonts)
   set(ZRNOVKA_TEST_FONT_DIR "${CMAKE_BINARY_DIR}/test-fonts")
-  file(REMOVE_RECURSE "${ZRNOVKA_TEST_FONT_DIR}")
-  file(MAKE_DIRECTORY "${ZRNOVKA_TEST_FONT_DIR}")
-  foreach(family "Liberation Sans" "Liberation Serif" "Liberation Mono" "DejaVu Sans")
-    foreach(style "weight=regular:slant=roman" "weight=bold:slant=roman" "weight=regular:slant=italic"
-                  "weight=bold:slant=italic")
-      execute_process(COMMAND fc-match -f "%{file}" "${family}:${style}" OUTPUT_VARIABLE face
-                      COMMAND_ERROR_IS_FATAL ANY)
-      get_filename_component(face_name "${face}" NAME)
-      file(CREATE_LINK "${face}" "${ZRNOVKA_TEST_FONT_DIR}/${face_name}" SYMBOLIC)
-    endforeach()
-  endforeach()
+  zrnovka_link_stand_in_fonts("${ZRNOVKA_TEST_FONT_DIR}")
 endif()
 
 # How many times longer than usual the tests may take: the sanitizer build runs them several

@@ -17,46 +17,10 @@ jobs=${ZRNOVKA_WINDOWS_JOBS:-$(nproc)}
 "$root/scripts/install-deps.sh" windows
 # shellcheck source=scripts/fetch-source.sh
 . "$root/scripts/fetch-source.sh"
-
-# A library's cache folder is named by what decides its contents: the source version (in a
-# fetched source's path, or the version of the package that installed it), the options, the
-# toolchain file and the compiler.
-cache_key() {
-  local owner
-  owner=$(dpkg-query -S "$1" 2>/dev/null | cut -d: -f1) || true
-  owner=${owner%%,*}
-  {
-    printf '%s\n' "$@"
-    cat "$toolchain"
-    x86_64-w64-mingw32-g++-posix --version | head -n 1
-    [ -z "$owner" ] || dpkg-query -W "$owner"
-  } | sha256sum | cut -c1-12
-}
-
-# build_library NAME SOURCE_DIR CMAKE_OPTION...   sets prefix to the installed library
-build_library() {
-  local name=$1 source=$2 key work started
-  shift 2
-  key=$(cache_key "$source" "$@")
-  prefix=$cache/$name-$key
-  [ ! -f "$prefix/complete" ] || return 0
-  work=$cache/build/$name-$key
-  echo "Building $name for Windows into $prefix (log: $work.log)"
-  started=$SECONDS
-  mkdir -p "$work"
-  # A build cut short resumes where it stopped.
-  if ! { cmake -S "$source" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
-    nice -n 5 cmake --build "$work" --parallel "$jobs" &&
-    cmake --install "$work"; } >"$work.log" 2>&1; then
-    tail -n 40 "$work.log" >&2
-    echo "Building $name for Windows failed; the whole log is $work.log" >&2
-    exit 1
-  fi
-  touch "$prefix/complete"
-  rm -rf "$work"
-  echo "Built $name in $((SECONDS - started)) s"
-}
+compiler=(x86_64-w64-mingw32-g++-posix --version)
+target=Windows
+# shellcheck source=scripts/library-cache.sh
+. "$root/scripts/library-cache.sh"
 
 # libjpeg-turbo with its SIMD routines (NASM), the same version and numbering of errors as
 # the Linux build links.

@@ -3,7 +3,8 @@
 # Usage: install-deps.sh [group|package...]
 #   groups: build (configure and compile), run (what the programs read at run time),
 #           test (running every test, packaging and linting the .deb included),
-#           windows (cross-building the Windows download and testing it under Wine);
+#           windows (cross-building the Windows download and testing it under Wine),
+#           web (building the web version with emscripten and testing it in Chromium);
 #   any other word is a package name; with no argument, every group.
 set -euo pipefail
 
@@ -19,6 +20,8 @@ declare -A ZRNOVKA_GROUPS=(
              g++ wine wine64 nsis wixl zip unzip
              fonts-liberation2 fonts-dejavu-core fontconfig xvfb xauth xdotool x11-utils imagemagick
              openbox"
+  [web]="emscripten ninja-build cmake dpkg-dev python3 qt6-base-dev qt6-base-dev-tools chromium nodejs
+         fonts-liberation2 fonts-dejavu-core gzip imagemagick"
 )
 
 [ $# -gt 0 ] || set -- build run test

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; exits non-zero on any failure.
-# Usage: scripts/test.sh [--full]   (--full: the sanitizer pass, fuzzing and the Windows build too)
+# Usage: scripts/test.sh [--full]   (--full: the sanitizer pass, fuzzing, the Windows build and
+#                                    the web version too)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZRNOVKA_BUILD_DIR:-$root/build}
@@ -10,10 +11,13 @@ ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # The slow checks, when asked (CI asks): every test again under AddressSanitizer and
 # UBSan, a minute of fuzzing the picture decoder, then the Windows download built and
-# tested under Wine (its Qt is built once per machine, outside the clone).
+# tested under Wine and the web version built and played in Chromium (their Qt is built once
+# per machine, outside the clone).
 if [ "${1:-}" = --full ]; then
   "$root/scripts/sanitize.sh"
   "$root/scripts/fuzz.sh" 60
   "$root/scripts/build-windows.sh"
   "$root/scripts/test-windows.sh"
+  "$root/scripts/build-web.sh"
+  "$root/scripts/test-web.sh"
 fi

@@ -5,14 +5,18 @@
 #include "windows/ProgramIdentity.h"
 #include "windows/ProgramWindows.h"
 
-// The windows of the look, then the event loop runs to the end.
+#include <memory>
+
+// The windows of the look, then the event loop runs to the end. The application and the
+// windows are not on the stack: on the web, exec() hands the page back to the browser by
+// unwinding the stack, and they must live on after it.
 int RunProgram(int& argc, char** argv, const TLook& look, const std::function<void(TApplication&)>& beforeWindows) {
-  TApplication application(argc, argv);
-  ApplyProgramIdentity(application, argc > 0 ? argv[0] : "");
+  const auto application = std::make_unique<TApplication>(argc, argv);
+  ApplyProgramIdentity(*application, argc > 0 ? argv[0] : "");
   if (beforeWindows)
-    beforeWindows(application);
-  const TProgramWindows windows(look);
-  const int code = application.exec();
+    beforeWindows(*application);
+  const auto windows = std::make_unique<const TProgramWindows>(look);
+  const int code = application->exec();
   CurrentPlatform().EndOfEventLoop(code);
   return code;
 }

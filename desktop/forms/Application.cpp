@@ -12,6 +12,9 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QThread>
+#if !QT_CONFIG(thread)
+#include <private/qthread_p.h>
+#endif
 
 #include <algorithm>
 #include <exception>
@@ -42,9 +45,22 @@ QPalette ClassicPalette() {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
   // Application modal: no window of the program takes input while the box is open.
+#ifdef Q_OS_WASM
+  // A page has no nested event loop: the box is left open, the handler ends, and the form
+  // comes back when the box is closed.
+  auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QDialog::finished, [] {
+    if (TApplication* app = TApplication::Instance())
+      app->ReturnToLastShownForm();
+  });
+  box->open();
+#else
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+#endif
 }
 
 } // namespace
@@ -85,6 +101,12 @@ void TApplication::SetErrorReporter(TErrorReporter reporter) { Reporter_ = std::
 void TApplication::ReportError(const std::string& message) {
   if (Reporter_)
     Reporter_(Title_, QString::fromStdString(ErrorReportText(message)));
+  // A box left open (on the web) brings the form back itself once it is closed.
+  if (activeModalWidget() == nullptr)
+    ReturnToLastShownForm();
+}
+
+void TApplication::ReturnToLastShownForm() {
   // Without a window manager nothing brings a window back once the box is gone. When
   // it is the form that was active, it returns as the same one and its activation
   // handler does not run.
@@ -96,8 +118,21 @@ void TApplication::ReportError(const std::string& message) {
 
 void TApplication::DropInputQueuedUntilNow(QWidget& window) { StaleInput_.DropQueuedUntilNow(window); }
 
+namespace {
+
+bool EventLoopRuns() {
+#if QT_CONFIG(thread)
+  return QThread::currentThread()->loopLevel() > 0;
+#else
+  // Qt built without threads (the web) has no QThread::loopLevel; its thread data counts.
+  return QThreadData::current()->loopLevel > 0;
+#endif
+}
+
+} // namespace
+
 void TApplication::Terminate() {
-  if (QThread::currentThread()->loopLevel() > 0) {
+  if (EventLoopRuns()) {
     exit(0);
     return;
   }

@@ -53,6 +53,8 @@ public:
   // Reports the message, then activates the visible form that was shown last (the one
   // that was active before may have been hidden in the meantime).
   void ReportError(const std::string& message) override;
+  // Activates the visible form that was shown last.
+  void ReturnToLastShownForm();
 
   // From now on, input the window system made before this call is dropped (TStaleInput).
   void DropInputQueuedUntilNow(QWidget& window);

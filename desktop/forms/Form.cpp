@@ -127,8 +127,9 @@ void TForm::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr)
     return;
-  const QRect area = screen->geometry();
-  const auto outerTopLeft = [&area](QSize outer) {
+  // Read after the frame is asked for: on the web, asking makes room on the screen.
+  const auto outerTopLeft = [screen](QSize outer) {
+    const QRect area = screen->geometry();
     return QPoint(area.left() + std::max(0, (area.width() - outer.width()) / 2),
                   area.top() + std::max(0, (area.height() - outer.height()) / 2));
   };
@@ -147,7 +148,8 @@ void TForm::Show() {
     PlacedOnce_ = true;
   }
   setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
+  // Not show(): on the web it fills the screen with any window that is not a dialog.
+  setVisible(true);
   if (IFormHost* host = FormHost())
     host->FormShown(*this);
   CurrentPlatform().Raise(*this);

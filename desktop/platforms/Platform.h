@@ -61,5 +61,5 @@ void PrepareWindowSystemClients();
 IPlatform& CurrentPlatform();
 
 // The platform Qt runs on, made by the build's choice file (LinuxPlatformChoice.cpp,
-// WindowsPlatformChoice.cpp) when CurrentPlatform() is first asked.
+// WindowsPlatformChoice.cpp, WasmPlatformChoice.cpp) when CurrentPlatform() is first asked.
 std::unique_ptr<IPlatform> ChoosePlatform();

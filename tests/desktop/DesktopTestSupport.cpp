@@ -1,12 +1,12 @@
 #include "tests/desktop/DesktopTestSupport.h"
 
+#include "desktop/platforms/FontStandIns.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdlib>
-#include <utility>
 
 QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor colour) {
   QImage image(size, QImage::Format_RGB32);
@@ -19,22 +19,8 @@ QString WriteJpeg(const QString& dir, const QString& name, QSize size, QColor co
 
 void StandInFonts() {
 #ifdef _WIN32
-  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-    return;
-  // fontconfig's metric twins, and its default face for a family it does not know.
-  const std::pair<const char*, const char*> standIns[] = {
-      {"Times New Roman", "Liberation Serif"},
-      {"Arial", "Liberation Sans"},
-      {"Courier New", "Liberation Mono"},
-      {"MS Sans Serif", "DejaVu Sans"},
-  };
-  for (const auto& [windowsFont, standIn] : standIns)
-    QFont::insertSubstitution(windowsFont, standIn);
-  // fontconfig's hint style on Linux is "slight": FreeType's otherwise full hinting there
-  // would round every glyph's advance to whole pixels.
-  QFont font("DejaVu Sans");
-  font.setHintingPreference(QFont::PreferVerticalHinting);
-  QApplication::setFont(font);
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    StandInLinuxFonts();
 #endif
 }
 

@@ -132,23 +132,17 @@ client_origin() {
 # at again until it matches or the wait runs out. Prints how many pixels differ in the
 # text and outside it.
 compare_with_reference() {
-  local window=$1 reference=$REFERENCES/$2.png client left top all outside x y w h
-  local mask=(-fill black) # over every place the window may show text
+  local window=$1 reference=$REFERENCES/$2.png client left top all outside
   local deadline=$((SECONDS + WAIT_LIMIT))
   client=$(identify -format '%wx%h' "$reference")
-  while read -r x y w h; do
-    mask+=(-draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
-  done < <(wine "$BUILD/tests/e2e_look_geometry.exe" "$3" "$4" | tr -d '\r')
-  convert "$reference" "${mask[@]}" "$WORK/reference-outside.png"
+  wine "$BUILD/tests/e2e_look_geometry.exe" "$3" "$4" | tr -d '\r' >"$WORK/text-places"
   while :; do
     read -r left top <<<"$(client_origin "$window" "$client")"
     import -window "$window" -crop "$client+$left+$top" +repage "$SHOTS/$2.client.png"
-    convert "$SHOTS/$2.client.png" "${mask[@]}" "$WORK/outside.png"
-    outside=$(compare -metric AE "$WORK/outside.png" "$WORK/reference-outside.png" "$SHOTS/$2.outside-diff.png" 2>&1 >/dev/null || true)
+    read -r all outside <<<"$("$WINE_DIR/../outside_text.sh" "$SHOTS/$2.client.png" "$reference" "$WORK/text-places" "$SHOTS/$2")"
     [ "$outside" != 0 ] && [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.2
   done
-  all=$(compare -metric AE "$SHOTS/$2.client.png" "$reference" "$SHOTS/$2.diff.png" 2>&1 >/dev/null || true)
   log "$2: $all of $((${client%x*} * ${client#*x})) pixels differ from the Linux reference, $outside of them outside the text (diff: $SHOTS/$2.diff.png)"
   [ "$outside" = 0 ] || fail "$2 differs from the Linux reference outside the text (see $SHOTS/$2.outside-diff.png)"
 }

@@ -19,6 +19,7 @@ struct TEditorActions {
   QAction* Play;
   QAction* PublishForEveryone;
   QAction* PublishToFolder;
+  QAction* PublishAsWebPage;
   QAction* Quit;
   QAction* PhotoToCell;
   QAction* PhotosToSeed;

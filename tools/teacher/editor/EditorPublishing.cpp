@@ -1,11 +1,12 @@
-// Publishing the open set where others play it: to a folder (a USB stick, the school's share)
-// or for everyone on this PC. The library copies and checks on the worker; the window shows
-// the checker's verdict on what was written.
+// Publishing the open set where others play it: to a folder (a USB stick, the school's share),
+// for everyone on this PC, or as a web page for the school's web space. The library copies and checks on the worker;
+// the window shows the checker's verdict on what was written.
 
 #include "tools/teacher/editor/EditorWindow.h"
 
 #include "core/Utf8Path.h"
 #include "tools/teacher/library/SetPublishing.h"
+#include "tools/teacher/library/WebPagePublishing.h"
 
 #include <QFileDialog>
 
@@ -66,5 +67,38 @@ void TEditorWindow::PublishForEveryone() {
                                           .arg(VerdictLine(*published))
                                     : QString::fromStdString(published->Message);
         Prompts.ShowReport(this, verdict, QString::fromStdString(published->Report), !published->Copied);
+      });
+}
+
+void TEditorWindow::AskWebPageFolder() {
+  const QString folder = QFileDialog::getExistingDirectory(
+      this, QStringLiteral("Kam webovou stránku se sadou uložit (odtud ji zkopírujete na web školy)"));
+  if (!folder.isEmpty())
+    PublishAsWebPage(PathFromUtf8(folder.toStdString()));
+}
+
+void TEditorWindow::PublishAsWebPage(const fs::path& target, std::optional<fs::path> webProgram) {
+  webProgram = FindWebProgram(webProgram ? std::vector{*webProgram} : DefaultWebPrograms());
+  if (!webProgram) {
+    ShowMessage(QStringLiteral("Webová verze Zrnovky tu není nainstalována, stránku nelze vytvořit."), true);
+    return;
+  }
+  const fs::path set = Folder;
+  auto published = std::make_shared<TPublishResult>();
+  RunJob(
+      QStringLiteral("Webová stránka se sadou se ukládá…"),
+      [set, program = *webProgram, target, published](const TRunControl&) {
+        *published = PublishSetAsWebPage(set, program, target);
+        return TSetResult{.Succeeded = published->Copied, .Message = published->Message, .Changed = {}};
+      },
+      [this, target, published](const TSetResult&) {
+        if (!published->Copied)
+          return;
+        const QString where = QString::fromStdString(Utf8FromPath(target));
+        Prompts.ShowReport(this,
+                           QStringLiteral("Webová stránka se sadou je ve složce %1. Zkopírujte celou složku na web "
+                                          "školy a žákům pošlete adresu jejího souboru index.html. %2")
+                               .arg(where, VerdictLine(*published)),
+                           QString::fromStdString(published->Report), published->Verdict != ExitAllLoad);
       });
 }

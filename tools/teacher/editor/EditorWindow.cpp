@@ -76,7 +76,7 @@ void TEditorWindow::BuildMenus() {
   set->addSeparator();
   set->addAction(a.Play);
   set->addSeparator();
-  set->addActions({a.PublishForEveryone, a.PublishToFolder});
+  set->addActions({a.PublishForEveryone, a.PublishToFolder, a.PublishAsWebPage});
   set->addSeparator();
   set->addAction(a.Quit);
   QMenu* photos = menuBar()->addMenu(QStringLiteral("&Fotky"));
@@ -193,6 +193,7 @@ void TEditorWindow::ConnectActions() {
   connect(a.Play, &QAction::triggered, this, &TEditorWindow::Play);
   connect(a.PublishForEveryone, &QAction::triggered, this, &TEditorWindow::PublishForEveryone);
   connect(a.PublishToFolder, &QAction::triggered, this, &TEditorWindow::AskPublishFolder);
+  connect(a.PublishAsWebPage, &QAction::triggered, this, &TEditorWindow::AskWebPageFolder);
   connect(a.Quit, &QAction::triggered, this, &QWidget::close);
   connect(a.PhotoToCell, &QAction::triggered, this, &TEditorWindow::AskPhotoForCell);
   connect(a.PhotosToSeed, &QAction::triggered, this, &TEditorWindow::AskPhotosForSeed);
@@ -333,6 +334,7 @@ void TEditorWindow::UpdateActions() {
   Actions_.OpenSet->setEnabled(idle);
   Actions_.PublishForEveryone->setEnabled(idle && !Folder.empty());
   Actions_.PublishToFolder->setEnabled(idle && !Folder.empty());
+  Actions_.PublishAsWebPage->setEnabled(idle && !Folder.empty());
   Actions_.Cancel->setEnabled(!idle);
   Actions_.Undo->setEnabled(writable && Journal.CanUndo());
   const QString undoLabel = idle ? QString::fromStdString(Journal.LastLabel()) : QString();

@@ -57,6 +57,9 @@ public:
   // A copy of the set for others: into target (the folder to hold obr), or into the PC's set.
   void PublishToFolder(const std::filesystem::path& target);
   void PublishForEveryone();
+  // The web version with the open set, into target (WebPagePublishing.h); webProgram: the web
+  // version's folder, by default the one installed. Without one the teacher is told so.
+  void PublishAsWebPage(const std::filesystem::path& target, std::optional<std::filesystem::path> webProgram = {});
 
 signals:
   // After each look at the set has been shown (verdicts, summary).
@@ -101,6 +104,7 @@ private:
   void AskClassFolder();
   void AskSetFolder();
   void AskPublishFolder();
+  void AskWebPageFolder();
 
   TEditorPrompts Prompts;
   TEditorActions Actions_;

@@ -4,5 +4,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 std::optional<std::filesystem::path> RunningProgramFile();
+
+// Where a folder installed with the programs would be beside this one: <prefix>/share/zrnovka/
+// name next to <prefix>/bin, then name in the program's own folder, as Windows has it.
+inline std::vector<std::filesystem::path> InstalledBesideProgram(const std::filesystem::path& name) {
+  std::vector<std::filesystem::path> folders;
+  if (const std::optional<std::filesystem::path> program = RunningProgramFile()) {
+    folders.push_back(program->parent_path().parent_path() / "share" / "zrnovka" / name);
+    folders.push_back(program->parent_path() / name);
+  }
+  return folders;
+}

@@ -7,11 +7,7 @@
 namespace fs = std::filesystem;
 
 std::vector<fs::path> DefaultSampleSets() {
-  std::vector<fs::path> sets;
-  if (const std::optional<fs::path> program = RunningProgramFile()) {
-    sets.push_back(program->parent_path().parent_path() / "share" / "zrnovka" / "obr");
-    sets.push_back(program->parent_path() / "obr"); // the Windows download's folder
-  }
+  std::vector<fs::path> sets = InstalledBesideProgram("obr");
   sets.emplace_back(ZRNOVKA_INSTALLED_SAMPLE_SET);
   sets.emplace_back(ZRNOVKA_SOURCE_SAMPLE_SET);
   return sets;

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,7 @@ private slots:
   void AScreenReaderHearsTheSummaryChange();
   void CancelKeepsWhatIsFinishedAndLeavesTheRest();
   void PublishingToAFolderCopiesTheSetAndShowsTheCheckersVerdict();
+  void PublishingAsAWebPageCopiesTheWebVersionWithTheSet();
 };
 
 void EditorWindowTest::ShowsEachCellsVerdictAndSaysItToAScreenReader() {
@@ -504,6 +506,36 @@ void EditorWindowTest::PublishingToAFolderCopiesTheSetAndShowsTheCheckersVerdict
   WAIT_SETTLED(open);
   QVERIFY(open.Answers->ReportVerdict.isEmpty());
   QVERIFY2(!open.Window->MessageText().isEmpty(), "no word of the failure");
+}
+
+// The web version's files and the open set together, the pages' list naming the set's pictures;
+// without a web version the teacher is told so and nothing is written.
+void EditorWindowTest::PublishingAsAWebPageCopiesTheWebVersionWithTheSet() {
+  TOpenCopy open;
+  WAIT_SETTLED(open);
+  const fs::path web = open.Scratch.Path() / "web";
+  fs::create_directories(web);
+  WriteBytes(web / "index.html", {'<'});
+  WriteBytes(web / "seedquiz-web.wasm", {0, 'a'});
+  const fs::path page = open.Scratch.Path() / "page";
+  open.Window->PublishAsWebPage(page, web);
+  WAIT_SETTLED(open);
+  QVERIFY2(open.Answers->ReportVerdict.contains(QStringLiteral("index.html")) &&
+               open.Answers->ReportVerdict.contains(QStringLiteral("Všechny obrázky jsou v pořádku.")),
+           qPrintable(open.Answers->ReportVerdict + " / " + open.Window->MessageText()));
+  QVERIFY(FilesBelow(page / "obr") == FilesBelow(open.Set / "obr"));
+  QVERIFY(fs::exists(page / "index.html") && fs::exists(page / "seedquiz-web.wasm"));
+  const std::string list = FilesBelow(page).at("obr.txt");
+  QCOMPARE(std::count(list.begin(), list.end(), '\n'), std::ptrdiff_t(FilesBelow(open.Set / "obr").size()));
+  QVERIFY(fs::exists(page / "obr.dat"));
+
+  open.Answers->ReportVerdict.clear();
+  const fs::path nowhere = open.Scratch.Path() / "nowhere";
+  open.Window->PublishAsWebPage(nowhere, web / "none");
+  WAIT_SETTLED(open);
+  QVERIFY(open.Answers->ReportVerdict.isEmpty());
+  QVERIFY2(!open.Window->MessageText().isEmpty(), "no word of the failure");
+  QVERIFY(!fs::exists(nowhere));
 }
 
 QTEST_MAIN(EditorWindowTest)
