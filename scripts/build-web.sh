@@ -109,16 +109,15 @@ qt_prefix=$prefix
 # build. The tests, benches and tools run on the desktop.
 started=$SECONDS
 # A build folder configured against other libraries (their options changed) is configured
-# afresh: CMake keeps the folders it found them in.
+# afresh: CMake keeps the folders it found them in. The script notes which it configured with.
 prefixes="$qt_prefix;$jpeg_prefix"
 fresh=()
-if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "ZRNOVKA_WEB_PREFIXES:STRING=$prefixes" "$build/CMakeCache.txt"; then
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/libraries.txt" 2>/dev/null)" != "$prefixes" ]; then
   fresh=(--fresh)
 fi
-cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DZRNOVKA_WEB_PREFIXES:STRING="$prefixes" -DZRNOVKA_WERROR=ON -DBUILD_TESTING=OFF -DZRNOVKA_BENCH=OFF \
-  -DZRNOVKA_WEB_SET="$picture_set" -DZRNOVKA_WEB_BENCH=$bench -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  >/dev/null
+ZRNOVKA_WEB_PREFIXES=$prefixes ZRNOVKA_WEB_SET=$picture_set ZRNOVKA_WEB_BENCH=$bench \
+  cmake "${fresh[@]}" -S "$root" --preset web -B "$build" >/dev/null
+echo "$prefixes" >"$build/libraries.txt"
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for the web in $((SECONDS - started)) s"
 
