@@ -18,3 +18,14 @@ inline std::vector<std::filesystem::path> InstalledBesideProgram(const std::file
   }
   return folders;
 }
+
+// Where to look for such a folder, in order: beside the program, where the build installs
+// it, and where it is in the source tree (a program run from its build folder).
+inline std::vector<std::filesystem::path> InstalledFolderCandidates(const std::filesystem::path& name,
+                                                                    const std::filesystem::path& installed,
+                                                                    const std::filesystem::path& inSourceTree) {
+  std::vector<std::filesystem::path> folders = InstalledBesideProgram(name);
+  folders.push_back(installed);
+  folders.push_back(inSourceTree);
+  return folders;
+}

@@ -7,10 +7,7 @@
 namespace fs = std::filesystem;
 
 std::vector<fs::path> DefaultSampleSets() {
-  std::vector<fs::path> sets = InstalledBesideProgram("obr");
-  sets.emplace_back(ZRNOVKA_INSTALLED_SAMPLE_SET);
-  sets.emplace_back(ZRNOVKA_SOURCE_SAMPLE_SET);
-  return sets;
+  return InstalledFolderCandidates("obr", ZRNOVKA_INSTALLED_SAMPLE_SET, ZRNOVKA_SOURCE_SAMPLE_SET);
 }
 
 std::optional<fs::path> FindSampleSet(const std::vector<fs::path>& candidates) {

@@ -87,10 +87,7 @@ TSetBundle BundleOfSet(const fs::path& target) {
 } // namespace
 
 std::vector<fs::path> DefaultWebPrograms() {
-  std::vector<fs::path> folders = InstalledBesideProgram("web");
-  folders.emplace_back(ZRNOVKA_INSTALLED_WEB_PROGRAM);
-  folders.emplace_back(ZRNOVKA_SOURCE_WEB_PROGRAM);
-  return folders;
+  return InstalledFolderCandidates("web", ZRNOVKA_INSTALLED_WEB_PROGRAM, ZRNOVKA_SOURCE_WEB_PROGRAM);
 }
 
 std::optional<fs::path> FindWebProgram(const std::vector<fs::path>& candidates) {
