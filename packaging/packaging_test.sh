@@ -123,7 +123,9 @@ scripts=$(dpkg-deb -I "$deb" | grep -oE '\b(pre|post)(inst|rm)\b' || true)
 [ -z "$scripts" ] || fail "the package runs maintainer scripts: $scripts"
 dpkg-deb -c "$deb" | grep -E ' \./(usr/local|home|etc|var)/' && fail "the package installs outside its own folders"
 if [ -n "$web" ]; then
-  dpkg-deb -c "$deb" | grep -qE ' \./usr/share/zrnovka/web/index\.html$' || fail "the package has no usr/share/zrnovka/web/index.html"
+  dpkg-deb -c "$deb" >"$scratch/contents.txt"
+  grep -qE ' \./usr/share/zrnovka/web/index\.html$' "$scratch/contents.txt" ||
+    fail "the package has no usr/share/zrnovka/web/index.html"
 fi
 
 # Every error and every warning fails (the manual pages' rendering among them); informational
