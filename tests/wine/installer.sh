@@ -50,8 +50,15 @@ start_editor_entry() {
 # export_web_page SHOT: the installed teacher's window finds the web version installed with
 # it (without it, it says so and asks no folder) and exports the sample set as a web page into
 # the folder the teacher picks.
+page_whole() {
+  local file
+  for file in index.html seedquiz-web.wasm seedquiz-web.data obr.txt obr.dat obr/neni.jpg; do
+    [ -s "$1/$file" ] || return 1
+  done
+}
 export_web_page() {
-  local window dialog page=$WORK/web-page
+  # Wine's folder dialog shows its own caption, not the one the window asks for.
+  local window dialog page=$WORK/web-page caption="Select Folder"
   mkdir -p "$page"
   wine start /unix "$EDITOR_ENTRY"
   wait_until "the teacher's window to appear" editor_shown
@@ -59,17 +66,14 @@ export_web_page() {
   activate "$window"
   sleep 1
   press ctrl+shift+w
-  dialog=$(wait_window "Kam webovou stránku se sadou uložit")
+  dialog=$(wait_window "$caption")
   activate "$dialog"
   type_text "$(winepath -w "$page")"
   press Return
   sleep 1
   # The folder dialog goes into the folder typed; a second Return picks it.
-  [ -z "$(visible_window "Kam webovou stránku se sadou uložit")" ] || press Return
-  wait_until "the web page to be written" test -f "$page/obr.txt"
-  for file in index.html seedquiz-web.wasm obr.dat; do
-    [ -s "$page/$file" ] || fail "the exported web page has no $file"
-  done
+  ! window_shown "$caption" || press Return
+  wait_until "the web page, the web version and the set in it, to be written" page_whole "$page"
   shot "$window" "$1"
   end_program zrnovka-editor.exe
 }
