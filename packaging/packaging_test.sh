@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch folder the way the Debian package is made, checks what a
-# user gets (the programs with their manual pages, the whole sample picture set, menu entries
-# for the looks and the teacher's window, an icon, metadata that validates), then packs that
+# user gets (the programs with their manual pages, the whole sample picture set, the web
+# version when the tree was given one, menu entries for the looks and the teacher's window,
+# an icon, metadata that validates), then packs that
 # folder into the .deb and lints it.
 # Usage: packaging_test.sh <build dir> <source dir> <quiz program>...
 set -euo pipefail
@@ -43,6 +44,21 @@ data="$root/usr/share/zrnovka"
 diff -r "$source/sample/obr" "$data/obr" >"$scratch/obr.diff" || fail "usr/share/zrnovka/obr differs from sample/obr: $(head -5 "$scratch/obr.diff")"
 # And the packaged checker, run on the packaged folder, finds every picture a game needs.
 "$root/usr/bin/zrnovka-check" "$data" >"$scratch/check.txt" || fail "zrnovka-check fails on the packaged set: $(tail -3 "$scratch/check.txt")"
+
+# The web version the teacher's window exports from, where it looks, when the tree was given
+# one (ZRNOVKA_WEB_FOLDER): its own files as built, without the sample set, which every export
+# replaces. Without one, none, and the window says so.
+web=$(sed -n 's/^ZRNOVKA_WEB_FOLDER:PATH=//p' "$build/CMakeCache.txt")
+if [ -n "$web" ]; then
+  for file in index.html seedquiz-web.wasm seedquiz-web.js seedquiz-web.data; do
+    [ -s "$data/web/$file" ] || fail "usr/share/zrnovka/web/$file is missing"
+  done
+  diff -r -x obr -x obr.txt -x obr.dat "$web" "$data/web" >"$scratch/web.diff" ||
+    fail "usr/share/zrnovka/web differs from $web: $(head -5 "$scratch/web.diff")"
+  [ ! -e "$data/web/obr" ] && [ ! -e "$data/web/obr.dat" ] || fail "usr/share/zrnovka/web holds the web version's sample set"
+else
+  [ ! -e "$data/web" ] || fail "usr/share/zrnovka/web is installed though no web version was given"
+fi
 
 icon="$root/usr/share/icons/hicolor/scalable/apps/zrnovka.svg"
 [ -s "$icon" ] || fail "the icon is missing"
@@ -106,6 +122,11 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 scripts=$(dpkg-deb -I "$deb" | grep -oE '\b(pre|post)(inst|rm)\b' || true)
 [ -z "$scripts" ] || fail "the package runs maintainer scripts: $scripts"
 dpkg-deb -c "$deb" | grep -E ' \./(usr/local|home|etc|var)/' && fail "the package installs outside its own folders"
+if [ -n "$web" ]; then
+  dpkg-deb -c "$deb" >"$scratch/contents.txt"
+  grep -qE ' \./usr/share/zrnovka/web/index\.html$' "$scratch/contents.txt" ||
+    fail "the package has no usr/share/zrnovka/web/index.html"
+fi
 
 # Every error and every warning fails (the manual pages' rendering among them); informational
 # tags are shown.

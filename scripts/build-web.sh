@@ -12,7 +12,9 @@
 #   --bench        also what bench/web/cost.js compares with, in build-web/web-bench/
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ZRNOVKA_WEB_BUILD_DIR:-$root/build-web}
+# shellcheck source=scripts/web-site.sh
+. "$root/scripts/web-site.sh"
+build=$web_build
 cache=${ZRNOVKA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zrnovka-web}
 toolchain=$root/cmake/wasm-emscripten.cmake
 jobs=${ZRNOVKA_WEB_JOBS:-$(nproc)}
@@ -121,7 +123,7 @@ echo "$prefixes" >"$build/libraries.txt"
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for the web in $((SECONDS - started)) s"
 
-site=$build/zrnovka-web
+site=$web_site
 echo "Web version ($site, playing $picture_set):"
 {
   for file in "$site"/*.wasm "$site"/*.data; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows download into build-windows/ (or $ZRNOVKA_WINDOWS_BUILD_DIR): the
-# three programs and both tools as static .exe files, a zip to unpack anywhere, an
-# installer and an MSI. Qt, libjpeg-turbo, the photo libraries (libwebp, libde265, libheif) and GoogleTest
+# three programs and both tools as static .exe files with the web version the teacher's window
+# exports from (scripts/build-web.sh builds it first), a zip to unpack anywhere, an installer
+# and an MSI. Qt, libjpeg-turbo, the photo libraries (libwebp, libde265, libheif) and GoogleTest
 # are built for Windows from the sources of the versions installed here, once per version and
 # configure options, into a cache outside the clone ($ZRNOVKA_WINDOWS_CACHE, by default
 # ~/.cache/zrnovka-windows) that later runs and other clones reuse. A cold cache costs 3-4 min
@@ -76,11 +77,17 @@ heif_prefix=$prefix
 build_library googletest /usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF
 gtest_prefix=$prefix
 
+# The web version the download ships in web\.
+# shellcheck source=scripts/web-site.sh
+. "$root/scripts/web-site.sh"
+"$root/scripts/build-web.sh"
+
 # The project through the windows preset: the programs, the tools and the tests, and the
-# benches, which scripts/bench-windows.sh runs under Wine, against the libraries above.
+# benches, which scripts/bench-windows.sh runs under Wine, against the libraries above. The
+# web version's folder is given on the command line too until the preset reads it.
 started=$SECONDS
 ZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" \
-  cmake -S "$root" --preset windows -B "$build" >/dev/null
+  ZRNOVKA_WEB_FOLDER="$web_site" cmake -S "$root" --preset windows -B "$build" -DZRNOVKA_WEB_FOLDER="$web_site" >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for Windows in $((SECONDS - started)) s"
 

@@ -6,7 +6,9 @@
 # Usage: scripts/test-web.sh [SCENARIO...]   (tests/web/run.js names them)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-site=${ZRNOVKA_WEB_BUILD_DIR:-$root/build-web}/zrnovka-web
+# shellcheck source=scripts/web-site.sh
+. "$root/scripts/web-site.sh"
+site=$web_site
 linux_build=${ZRNOVKA_BUILD_DIR:-$root/build}
 if [ ! -f "$site/index.html" ]; then
   echo "No web version in $site: run scripts/build-web.sh first." >&2

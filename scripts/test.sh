@@ -10,14 +10,23 @@ cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # The slow checks, when asked (CI asks): every test again under AddressSanitizer and
-# UBSan, a minute of fuzzing the picture decoder, then the Windows download built and
-# tested under Wine and the web version built and played in Chromium (their Qt is built once
-# per machine, outside the clone).
+# UBSan, a minute of fuzzing the picture decoder, then the web version built and played in
+# Chromium, the packaging checks again with the web version in the package, and the Windows
+# download, which ships it too, built and tested under Wine (their Qt is built once per
+# machine, outside the clone).
 if [ "${1:-}" = --full ]; then
   "$root/scripts/sanitize.sh"
   "$root/scripts/fuzz.sh" 60
-  "$root/scripts/build-windows.sh"
-  "$root/scripts/test-windows.sh"
   "$root/scripts/build-web.sh"
   "$root/scripts/test-web.sh"
+  # shellcheck source=scripts/web-site.sh
+  . "$root/scripts/web-site.sh"
+  # Only the install rules change: nothing is rebuilt, and the build goes back to none after.
+  cmake -B "$build" -DZRNOVKA_WEB_FOLDER="$web_site" >/dev/null
+  status=0
+  ctest --output-on-failure --timeout 600 -R '^packaging_test$' || status=$?
+  cmake -B "$build" -DZRNOVKA_WEB_FOLDER= >/dev/null
+  [ "$status" -eq 0 ]
+  "$root/scripts/build-windows.sh"
+  "$root/scripts/test-windows.sh"
 fi

@@ -1,7 +1,8 @@
 # The installer installs silently for the current user or, with /AllUsers, for every user;
 # its Start-menu entry starts a look on the installed sample set, or on the teacher's own set
-# in %LOCALAPPDATA%\Zrnovka when there is one, and another opens the teacher's window; the
-# silent uninstaller removes the program and its entries and leaves the teacher's set.
+# in %LOCALAPPDATA%\Zrnovka when there is one, and another opens the teacher's window, which
+# exports a set as a web page from the web version installed with it; the silent uninstaller
+# removes the program and its entries and leaves the teacher's set.
 source "$(dirname "$0")/lib.sh" "$@"
 
 setup=$(ls "$BUILD"/Zrnovka-*-setup.exe)
@@ -46,6 +47,37 @@ start_editor_entry() {
   end_program zrnovka-editor.exe
 }
 
+# export_web_page SHOT: the installed teacher's window finds the web version installed with
+# it (without it, it says so and asks no folder) and exports the sample set as a web page into
+# the folder the teacher picks.
+page_whole() {
+  local file
+  for file in index.html seedquiz-web.wasm seedquiz-web.data obr.txt obr.dat obr/neni.jpg; do
+    [ -s "$1/$file" ] || return 1
+  done
+}
+export_web_page() {
+  # Wine's folder dialog shows its own caption, not the one the window asks for.
+  local window dialog page=$WORK/web-page caption="Select Folder"
+  mkdir -p "$page"
+  wine start /unix "$EDITOR_ENTRY"
+  wait_until "the teacher's window to appear" editor_shown
+  window=$(editor_window)
+  activate "$window"
+  sleep 1
+  press ctrl+shift+w
+  dialog=$(wait_window "$caption")
+  activate "$dialog"
+  type_text "$(winepath -w "$page")"
+  press Return
+  sleep 1
+  # The folder dialog goes into the folder typed; a second Return picks it.
+  ! window_shown "$caption" || press Return
+  wait_until "the web page, the web version and the set in it, to be written" page_whole "$page"
+  shot "$window" "$1"
+  end_program zrnovka-editor.exe
+}
+
 uninstall() {
   wine "$INSTALLED/Odinstalovat.exe" /S || fail "the silent uninstall for $1 failed"
   # The uninstaller goes on in a copy of itself once this returns, file by file; its last
@@ -62,6 +94,9 @@ start_entry "$ENTRY" "Start page" installed-panels-start
 log "the Start-menu entry started the panels look on the sample set"
 start_editor_entry installed-editor-sample
 log "the teacher's window's entry opened it"
+[ -f "$INSTALLED/web/index.html" ] || fail "the web version is not installed in web\\"
+export_web_page installed-editor-web-page
+log "the installed teacher's window exported the sample set as a web page"
 # A teacher's own set that lacks every picture: the error box shows which set is played.
 mkdir -p "$teachers/obr"
 start_entry "$ENTRY" seedquiz-panels installed-panels-teachers-set

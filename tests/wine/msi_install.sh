@@ -69,6 +69,8 @@ for entry in "Zrnovka (úvodní panel)" "Zrnovka (panely)" "Zrnovka (obraz v poz
   [ -f "$(entry_folder)/$entry.lnk" ] || fail "no Start-menu entry $entry"
 done
 [ "$(sets)" = "$before" ] || fail "installing changed a set"
+[ -f "$installed/web/index.html" ] && [ -f "$installed/web/seedquiz-web.wasm" ] ||
+  fail "the web version the teacher's window exports from is not installed in web\\"
 
 # The order, one place after another taken away.
 mkdir -p "$own/obr"

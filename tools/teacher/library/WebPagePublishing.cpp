@@ -70,15 +70,18 @@ struct TSetBundle {
 TSetBundle BundleOfSet(const fs::path& target) {
   TSetBundle bundle;
   for (const std::string& name : SetFileNames()) {
+    // The page looks for files by '/' names; the set's names use this system's separator.
+    const fs::path path = PathFromUtf8(name);
+    const std::string listed = Utf8FromPath(fs::path(path.generic_u8string()));
     std::error_code unknown;
-    if (!name.starts_with("obr/") || !fs::is_regular_file(target / PathFromUtf8(name), unknown))
+    if (!listed.starts_with("obr/") || !fs::is_regular_file(target / path, unknown))
       continue;
-    const TFileStart file = ReadFileStart(target / PathFromUtf8(name), LargestSetFile);
+    const TFileStart file = ReadFileStart(target / path, LargestSetFile);
     if (!file.WholeFile || file.Error) {
-      bundle.Failure = "Zapsaný soubor „" + name + "“ nelze přečíst celý.";
+      bundle.Failure = "Zapsaný soubor „" + listed + "“ nelze přečíst celý.";
       return bundle;
     }
-    bundle.List += name + " " + std::to_string(file.Bytes.size()) + "\n";
+    bundle.List += listed + " " + std::to_string(file.Bytes.size()) + "\n";
     bundle.Bytes.insert(bundle.Bytes.end(), file.Bytes.begin(), file.Bytes.end());
   }
   return bundle;
