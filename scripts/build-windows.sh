@@ -83,11 +83,11 @@ gtest_prefix=$prefix
 "$root/scripts/build-web.sh"
 
 # The project through the windows preset: the programs, the tools and the tests, and the
-# benches, which scripts/bench-windows.sh runs under Wine, against the libraries above. The
-# web version's folder is given on the command line too until the preset reads it.
+# benches, which scripts/bench-windows.sh runs under Wine, against the libraries above, and
+# the web version to ship.
 started=$SECONDS
 ZRNOVKA_WINDOWS_PREFIXES="$qt_prefix;$jpeg_prefix;$webp_prefix;$de265_prefix;$heif_prefix;$gtest_prefix" \
-  ZRNOVKA_WEB_FOLDER="$web_site" cmake -S "$root" --preset windows -B "$build" -DZRNOVKA_WEB_FOLDER="$web_site" >/dev/null
+  ZRNOVKA_WEB_FOLDER="$web_site" cmake -S "$root" --preset windows -B "$build" >/dev/null
 nice -n 5 cmake --build "$build" --parallel "$jobs"
 echo "Built the project for Windows in $((SECONDS - started)) s"
 

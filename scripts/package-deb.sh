@@ -13,7 +13,7 @@ build=${ZRNOVKA_DEB_BUILD_DIR:-$root/build-deb}
 . "$root/scripts/web-site.sh"
 "$root/scripts/build-web.sh" >&2
 # The deb preset: no tests, and packing installs only (it would first build every target).
-cmake -S "$root" --preset deb -B "$build" -DZRNOVKA_WEB_FOLDER="$web_site" >/dev/null
+ZRNOVKA_WEB_FOLDER=$web_site cmake -S "$root" --preset deb -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target shipped_programs
 rm -f "$build"/zrnovka_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

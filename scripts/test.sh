@@ -22,10 +22,10 @@ if [ "${1:-}" = --full ]; then
   # shellcheck source=scripts/web-site.sh
   . "$root/scripts/web-site.sh"
   # Only the install rules change: nothing is rebuilt, and the build goes back to none after.
-  cmake -B "$build" -DZRNOVKA_WEB_FOLDER="$web_site" >/dev/null
+  ZRNOVKA_WEB_FOLDER=$web_site cmake -S "$root" --preset dev -B "$build" >/dev/null
   status=0
   ctest --output-on-failure --timeout 600 -R '^packaging_test$' || status=$?
-  cmake -B "$build" -DZRNOVKA_WEB_FOLDER= >/dev/null
+  cmake -S "$root" --preset dev -B "$build" >/dev/null
   [ "$status" -eq 0 ]
   "$root/scripts/build-windows.sh"
   "$root/scripts/test-windows.sh"
